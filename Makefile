@@ -1,0 +1,36 @@
+# make run   installs what is missing, builds, and opens the window
+# make test  installs what is missing, builds, and runs every test, then again
+#            under AddressSanitizer + UndefinedBehaviorSanitizer
+# make bench builds and runs the benchmarks
+
+BUILD      := build
+ASAN_BUILD := build-asan
+JOBS       := $(shell nproc)
+CMAKE      := cmake -G Ninja -Wno-dev
+
+.PHONY: all deps build build-asan run test test-plain test-asan bench format
+
+all: build
+
+deps:
+	@tools/install_deps.sh
+
+build: deps
+	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	@$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/app/torvane
+
+test: build build-asan
+	tools/with_print_queue.sh tools/run_tests.sh $(BUILD) $(ASAN_BUILD)
+
+bench: build
+	@for program in $(BUILD)/bench/*_bench; do echo "== $$program"; $$program; done
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')

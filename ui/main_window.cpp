@@ -1,0 +1,146 @@
+#include "ui/main_window.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <map>
+
+#include "document/save_load.h"
+#include "print/print_command.h"
+#include "ui/app_icon.h"
+#include "ui/qt_workspace_view.h"
+#include "ui/window_layout.h"
+#include "workspace/auto_decipher.h"
+#include "workspace/font_command.h"
+#include "workspace/resets.h"
+#include "workspace/stepping.h"
+
+namespace torvane::ui {
+namespace {
+
+QColor ToColor(Rgb rgb) {
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+void ApplyFont(QWidget* control, const std::optional<FontSpec>& spec) {
+  if (!spec) return;
+  QFont font(QString::fromLatin1(spec->face));
+  font.setPointSizeF(spec->points);
+  font.setBold(spec->bold);
+  font.setItalic(spec->italic);
+  control->setFont(font);
+}
+
+void PaintBackground(QWidget* control, QPalette::ColorRole role, Rgb rgb) {
+  QPalette palette = control->palette();
+  palette.setColor(role, ToColor(rgb));
+  control->setPalette(palette);
+  control->setAutoFillBackground(true);
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
+  const QString caption = QString::fromLatin1(spec.caption);
+  QWidget* control = nullptr;
+  switch (spec.kind) {
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption, parent);
+      const Rgb c = spec.background;
+      button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1, %2, %3); }")
+                                .arg(c.red)
+                                .arg(c.green)
+                                .arg(c.blue));
+      control = button;
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* box = new QPlainTextEdit(parent);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      PaintBackground(box, QPalette::Base, spec.background);
+      control = box;
+      break;
+    }
+    case ControlKind::CaptionLabel:
+    case ControlKind::ValueLabel: {
+      auto* label = new QLabel(caption, parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      PaintBackground(label, QPalette::Window, spec.background);
+      control = label;
+      break;
+    }
+  }
+  control->setObjectName(QString::fromLatin1(spec.name));
+  control->setGeometry(ToPixels(spec.left), ToPixels(spec.top), ToPixels(spec.width),
+                       ToPixels(spec.height));
+  ApplyFont(control, spec.font);
+  return control;
+}
+
+// A screen reader reads a value label's text as its name and its caption, without
+// the "=", as its description: "2, Matched".
+void DescribeValueLabels(QWidget* window) {
+  for (const ControlSpec& spec : MainWindowControls()) {
+    if (spec.kind != ControlKind::ValueLabel) continue;
+    auto* caption = window->findChild<QLabel*>(QString::fromLatin1(spec.captionLabel));
+    auto* value = window->findChild<QLabel*>(QString::fromLatin1(spec.name));
+    QString description = caption->text();
+    if (description.endsWith(u'=')) description.chop(1);
+    value->setAccessibleDescription(description);
+  }
+}
+
+const std::map<ValueLabel, const char*> kValueLabelNames{
+    {ValueLabel::lblCNUM, "lblCNUM"},     {ValueLabel::lblMatch, "lblMatch"},
+    {ValueLabel::lblguess, "lblguess"},   {ValueLabel::lblLength, "lblLength"},
+    {ValueLabel::lblTcalc, "lblTcalc"},   {ValueLabel::lblTops, "lblTops"},
+    {ValueLabel::lblRunSec, "lblRunSec"},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+  setWindowTitle(QString::fromLatin1(kWindowCaption));
+  setWindowIcon(AppIcon());
+  PaintBackground(this, QPalette::Window, kWindowBackground);
+  resize(ToPixels(kRestoredClientWidth), ToPixels(kRestoredClientHeight));
+  createControls();
+  connectCommands();
+  OnWindowLoad(state_);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls() {
+  for (const ControlSpec& spec : MainWindowControls()) CreateControl(spec, this);
+  DescribeValueLabels(this);
+
+  std::map<ValueLabel, QLabel*> labels;
+  for (const auto& [label, name] : kValueLabelNames) {
+    labels[label] = findChild<QLabel*>(QString::fromLatin1(name));
+  }
+  auto* textBox = findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+  textBox->setFocus();
+  view_ = std::make_unique<QtWorkspaceView>(this, textBox, std::move(labels));
+}
+
+void MainWindow::connectCommands() {
+  connectButton("cmdcreate", [this] { CreateCipher(state_, *view_); });
+  connectButton("cmdNextCipher", [this] { Decipher(state_, *view_); });
+  connectButton("cmdAuto", [this] { AutoDecipher(state_, *view_, *clock_); });
+  connectButton("cmdOriginal", [this] { ReloadOriginal(state_, *view_); });
+  connectButton("cmdLoad", [this] { LoadFile(state_, *view_, cdbDialog2_, files_); });
+  connectButton("cmdSave", [this] { SaveFile(state_, *view_, cdbDialog2_, files_); });
+  connectButton("cmdErase", [this] { EraseText(state_, *view_); });
+  connectButton("cmdfont", [this] { ChooseFont(cdbDialog2_, *view_); });
+  connectButton("cmdPrint", [this] { PrintText(state_, *view_, printer_); });
+}
+
+void MainWindow::connectButton(const char* name, std::function<void()> command) {
+  auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
+  QObject::connect(button, &QPushButton::clicked, this, std::move(command));
+}
+
+}  // namespace torvane::ui

@@ -1,0 +1,68 @@
+#include "ui/qt_workspace_view.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "ui/text_conversion.h"
+
+namespace torvane::ui {
+
+QtWorkspaceView::QtWorkspaceView(QWidget* window, QPlainTextEdit* textBox,
+                                 std::map<ValueLabel, QLabel*> labels)
+    : window_(window), textBox_(textBox), labels_(std::move(labels)) {}
+
+std::u16string QtWorkspaceView::text() const {
+  // toRawText keeps every character as typed; toPlainText would turn no-break spaces into spaces.
+  return BoxTextToCommandText(textBox_->document()->toRawText());
+}
+
+void QtWorkspaceView::setText(std::u16string_view text) {
+  // Through a cursor, as one edit block, so that Ctrl+Z brings the old text back.
+  QTextCursor cursor(textBox_->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
+  cursor.insertText(CommandTextToBoxText(text));
+  cursor.endEditBlock();
+  textBox_->moveCursor(QTextCursor::Start);
+}
+
+TextBoxFont QtWorkspaceView::font() const {
+  const QFont font = textBox_->font();
+  return {ToU16(font.family()), font.pointSizeF(), font.bold(), font.italic()};
+}
+
+void QtWorkspaceView::setFont(const TextBoxFont& wanted) {
+  QFont font = textBox_->font();
+  font.setFamily(ToQString(wanted.faceName));
+  if (wanted.pointSize > 0) font.setPointSizeF(wanted.pointSize);
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
+  textBox_->setFont(font);
+}
+
+void QtWorkspaceView::setValueLabel(ValueLabel label, std::u16string_view caption) {
+  labels_.at(label)->setText(ToQString(caption));
+}
+
+void QtWorkspaceView::setBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtWorkspaceView::showError(std::u16string_view title, std::u16string_view message) {
+  QMessageBox::warning(window_, ToQString(title), ToQString(message));
+}
+
+bool QtWorkspaceView::askYesNo(std::u16string_view title, std::u16string_view question) {
+  return QMessageBox::question(window_, ToQString(title), ToQString(question)) == QMessageBox::Yes;
+}
+
+}  // namespace torvane::ui

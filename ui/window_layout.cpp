@@ -1,0 +1,57 @@
+#include "ui/window_layout.h"
+
+#include <array>
+
+namespace torvane::ui {
+namespace {
+
+constexpr FontSpec kButtonFont{"MS Sans Serif", 8.25, true, false};
+constexpr FontSpec kFontButtonFont{"Arial", 9.75, true, true};
+constexpr FontSpec kTextBoxFont{"MS Sans Serif", 9.75, false, false};
+constexpr FontSpec kLabelFont{"MS Sans Serif", 8.25, true, false};
+constexpr FontSpec kAlphabetNumberFont{"MS Sans Serif", 9.75, true, false};
+constexpr std::optional<FontSpec> kDefaultFont{};
+
+constexpr Rgb kBlue{128, 128, 255};
+constexpr Rgb kYellow{255, 255, 128};
+
+using K = ControlKind;
+
+// clang-format off
+constexpr std::array kControls{
+  //          name             kind             caption                   left  top   width height background        font                 caption label
+  ControlSpec{"lbllabel",      K::CaptionLabel, "Cipher Alphabet Number=", 240,  120,  855,  735, kBlue,            kLabelFont,          nullptr},
+  ControlSpec{"lblCNUM",       K::ValueLabel,   "0",                       1080, 480,  615,  375, kBlue,            kAlphabetNumberFont, "lbllabel"},
+  ControlSpec{"lblMatched",    K::CaptionLabel, "Matched=",                2400, 120,  855,  375, kBlue,            kLabelFont,          nullptr},
+  ControlSpec{"lblMatch",      K::ValueLabel,   "",                        3360, 120,  1215, 255, kBlue,            kLabelFont,          "lblMatched"},
+  ControlSpec{"lblneeds",      K::CaptionLabel, "Needs=",                  5520, 120,  735,  375, kBlue,            kLabelFont,          nullptr},
+  ControlSpec{"lblguess",      K::ValueLabel,   "",                        6240, 120,  855,  255, kBlue,            kLabelFont,          "lblneeds"},
+  ControlSpec{"LblOps",        K::CaptionLabel, "OPS=",                    7320, 120,  495,  255, kBlue,            kLabelFont,          nullptr},
+  ControlSpec{"lblTops",       K::ValueLabel,   "",                        7920, 120,  2055, 255, kBlue,            kDefaultFont,        "LblOps"},
+  ControlSpec{"lblCharacters", K::CaptionLabel, "# of Characters=",        2040, 720,  1215, 495, kBlue,            kDefaultFont,        nullptr},
+  ControlSpec{"lblLength",     K::ValueLabel,   "",                        3360, 720,  1095, 375, kBlue,            kDefaultFont,        "lblCharacters"},
+  ControlSpec{"lblcalc",       K::CaptionLabel, "Number of Operations=",   4680, 720,  1815, 255, kBlue,            kDefaultFont,        nullptr},
+  ControlSpec{"lblTcalc",      K::ValueLabel,   "",                        6360, 720,  1575, 255, kBlue,            kDefaultFont,        "lblcalc"},
+  ControlSpec{"lblRUN",        K::CaptionLabel, "Runtime in Seconds=",     8160, 720,  1575, 255, kBlue,            kDefaultFont,        nullptr},
+  ControlSpec{"lblRunSec",     K::ValueLabel,   "",                        9720, 720,  1215, 255, kBlue,            kDefaultFont,        "lblRUN"},
+  // The text box lies over the two label boxes that reach below its top edge.
+  ControlSpec{"txtText",       K::TextBox,      "",                        1680, 1080, 7935, 6855, kYellow,         kTextBoxFont,        nullptr},
+  ControlSpec{"cmdcreate",     K::Button,       "Create Cipher",           240,  1320, 1215, 495, {255, 128, 128},  kButtonFont,         nullptr},
+  ControlSpec{"cmdNextCipher", K::Button,       "Decipher",                240,  1920, 1215, 495, kBlue,            kButtonFont,         nullptr},
+  ControlSpec{"cmdAuto",       K::Button,       "Automatic Decipher",      240,  2520, 1215, 495, kYellow,          kButtonFont,         nullptr},
+  ControlSpec{"cmdOriginal",   K::Button,       "Reload Original",         240,  3120, 1215, 495, {192, 255, 255},  kButtonFont,         nullptr},
+  ControlSpec{"cmdLoad",       K::Button,       "Load File",               240,  3720, 1215, 495, {128, 255, 128},  kButtonFont,         nullptr},
+  ControlSpec{"cmdSave",       K::Button,       "Save File",               240,  4320, 1215, 495, {255, 128, 128},  kButtonFont,         nullptr},
+  ControlSpec{"cmdErase",      K::Button,       "Erase Text",              240,  4920, 1215, 495, {0, 255, 255},    kButtonFont,         nullptr},
+  ControlSpec{"cmdfont",       K::Button,       "Font",                    240,  5520, 1215, 495, {0, 192, 0},      kFontButtonFont,     nullptr},
+  ControlSpec{"cmdPrint",      K::Button,       "Print",                   240,  6120, 1215, 495, {255, 0, 255},    kButtonFont,         nullptr},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ControlSpec> MainWindowControls() {
+  return kControls;
+}
+
+}  // namespace torvane::ui

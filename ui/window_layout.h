@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+namespace torvane::ui {
+
+enum class ControlKind { Button, TextBox, CaptionLabel, ValueLabel };
+
+struct Rgb {
+  int red;
+  int green;
+  int blue;
+};
+
+struct FontSpec {
+  const char* face;
+  double points;
+  bool bold;
+  bool italic;
+};
+
+// One control of the main window. Places and sizes are in 1/1440 inch from the
+// top-left corner of the client area; they never change with the window's size.
+struct ControlSpec {
+  const char* name;  // the control's objectName
+  ControlKind kind;
+  const char* caption;  // the text it starts with
+  int left;
+  int top;
+  int width;
+  int height;
+  Rgb background;
+  std::optional<FontSpec> font;  // none: the window's default font
+  const char* captionLabel;      // for a value label, the caption label that names it
+};
+
+inline constexpr const char* kWindowCaption = "Torvane";
+inline constexpr Rgb kWindowBackground{128, 128, 255};
+inline constexpr int kRestoredClientWidth = 4680;
+inline constexpr int kRestoredClientHeight = 3090;
+
+// 1/1440 inch at 96 logical dots per inch; Qt scales logical pixels on high-DPI screens.
+inline constexpr int kUnitsPerPixel = 15;
+constexpr int ToPixels(int units) {
+  return units / kUnitsPerPixel;
+}
+
+// Every control, in creation order (later controls lie over earlier ones).
+std::span<const ControlSpec> MainWindowControls();
+
+}  // namespace torvane::ui

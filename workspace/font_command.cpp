@@ -1,0 +1,7 @@
+#include "workspace/font_command.h"
+
+namespace torvane {
+
+void ChooseFont(CommonDialog& /*dialog*/, WorkspaceView& /*view*/) {}
+
+}  // namespace torvane
