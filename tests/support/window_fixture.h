@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/manual_clock.h"
+#include "ui/main_window.h"
+
+namespace torvane::testing {
+
+// The real main window, shown on the offscreen platform, driven by clicking its
+// buttons. Its clock is a ManualClock the test can move.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    auto ownedClock = std::make_unique<ManualClock>();
+    clock = ownedClock.get();
+    window = std::make_unique<ui::MainWindow>(std::move(ownedClock));
+    window->showMaximized();
+  }
+
+  template <typename Control>
+  Control* control(const char* name) const {
+    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  void click(const char* button) {
+    QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+  }
+  QString label(const char* name) const { return control<QLabel>(name)->text(); }
+  QPlainTextEdit* textBox() const { return control<QPlainTextEdit>("txtText"); }
+  QString boxText() const { return textBox()->toPlainText(); }
+  // Replaces the box's text as a user would: select everything, then type.
+  void typeText(const QString& text) {
+    textBox()->setFocus();
+    textBox()->selectAll();
+    QTest::keyClicks(textBox(), text);
+  }
+
+  ManualClock* clock = nullptr;
+  std::unique_ptr<ui::MainWindow> window;
+};
+
+}  // namespace torvane::testing
