@@ -8,6 +8,7 @@
 #include "document/save_load.h"
 #include "print/print_command.h"
 #include "ui/app_icon.h"
+#include "ui/coloured_button.h"
 #include "ui/qt_workspace_view.h"
 #include "ui/window_layout.h"
 #include "workspace/auto_decipher.h"
@@ -17,6 +18,14 @@
 
 namespace torvane::ui {
 namespace {
+
+// The layout names the classic Windows faces; use their closest relatives here.
+void InstallFontSubstitutes() {
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Microsoft Sans Serif"),
+                              QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+}
 
 QColor ToColor(Rgb rgb) {
   return {rgb.red, rgb.green, rgb.blue};
@@ -43,13 +52,7 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
   QWidget* control = nullptr;
   switch (spec.kind) {
     case ControlKind::Button: {
-      auto* button = new QPushButton(caption, parent);
-      const Rgb c = spec.background;
-      button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1, %2, %3); }")
-                                .arg(c.red)
-                                .arg(c.green)
-                                .arg(c.blue));
-      control = button;
+      control = new ColouredButton(caption, ToColor(spec.background), parent);
       break;
     }
     case ControlKind::TextBox: {
@@ -102,6 +105,8 @@ const std::map<ValueLabel, const char*> kValueLabelNames{
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+  InstallFontSubstitutes();
+  ApplyFont(this, kWindowFont);
   setWindowTitle(QString::fromLatin1(kWindowCaption));
   setWindowIcon(AppIcon());
   PaintBackground(this, QPalette::Window, kWindowBackground);

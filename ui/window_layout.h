@@ -37,6 +37,8 @@ struct ControlSpec {
 
 inline constexpr const char* kWindowCaption = "Torvane";
 inline constexpr Rgb kWindowBackground{128, 128, 255};
+// The font of the controls that name none.
+inline constexpr FontSpec kWindowFont{"MS Sans Serif", 8.25, false, false};
 inline constexpr int kRestoredClientWidth = 4680;
 inline constexpr int kRestoredClientHeight = 3090;
 
