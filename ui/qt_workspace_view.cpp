@@ -21,14 +21,24 @@ std::u16string QtWorkspaceView::text() const {
 }
 
 void QtWorkspaceView::setText(std::u16string_view text) {
+  // The box's own cursor waits at the start, so the new text shows from its first
+  // line; moving it there afterwards would lay out a long one-line text twice.
+  QTextCursor caret = textBox_->textCursor();
+  caret.setPosition(0);
+  caret.setKeepPositionOnInsert(true);
+  textBox_->setTextCursor(caret);
+
   // Through a cursor, as one edit block, so that Ctrl+Z brings the old text back.
-  QTextCursor cursor(textBox_->document());
-  cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.removeSelectedText();
-  cursor.insertText(CommandTextToBoxText(text));
-  cursor.endEditBlock();
-  textBox_->moveCursor(QTextCursor::Start);
+  QTextCursor edit(textBox_->document());
+  edit.beginEditBlock();
+  edit.select(QTextCursor::Document);
+  edit.removeSelectedText();
+  edit.insertText(CommandTextToBoxText(text));
+  edit.endEditBlock();
+
+  caret = textBox_->textCursor();
+  caret.setKeepPositionOnInsert(false);
+  textBox_->setTextCursor(caret);
 }
 
 TextBoxFont QtWorkspaceView::font() const {
