@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 #include <map>
 
 #include "document/save_load.h"
@@ -95,11 +96,19 @@ void DescribeValueLabels(QWidget* window) {
   }
 }
 
-const std::map<ValueLabel, const char*> kValueLabelNames{
-    {ValueLabel::lblCNUM, "lblCNUM"},     {ValueLabel::lblMatch, "lblMatch"},
-    {ValueLabel::lblguess, "lblguess"},   {ValueLabel::lblLength, "lblLength"},
-    {ValueLabel::lblTcalc, "lblTcalc"},   {ValueLabel::lblTops, "lblTops"},
-    {ValueLabel::lblRunSec, "lblRunSec"},
+struct ValueLabelName {
+  ValueLabel label;
+  const char* name;
+};
+
+constexpr std::array kValueLabelNames{
+    ValueLabelName{ValueLabel::lblCNUM, "lblCNUM"},
+    ValueLabelName{ValueLabel::lblMatch, "lblMatch"},
+    ValueLabelName{ValueLabel::lblguess, "lblguess"},
+    ValueLabelName{ValueLabel::lblLength, "lblLength"},
+    ValueLabelName{ValueLabel::lblTcalc, "lblTcalc"},
+    ValueLabelName{ValueLabel::lblTops, "lblTops"},
+    ValueLabelName{ValueLabel::lblRunSec, "lblRunSec"},
 };
 
 }  // namespace
