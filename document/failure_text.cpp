@@ -1,0 +1,64 @@
+#include "document/failure_text.h"
+
+#include <cstdio>
+
+#include "workspace/decimal_text.h"
+
+namespace torvane {
+namespace {
+
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+std::u16string CodePointName(char32_t codePoint) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(codePoint));
+  return {digits, digits + std::char_traits<char>::length(digits)};
+}
+
+std::u16string Count(std::size_t value) {
+  return DecimalText(static_cast<std::int64_t>(value));
+}
+
+}  // namespace
+
+std::u16string UnmappableCharacterText(std::u16string_view name, std::u16string_view text,
+                                       std::size_t index) {
+  const char16_t unit = text[index];
+  // A character beyond 16 bits is two units; the user knows it as one.
+  const bool pair =
+      IsHighSurrogate(unit) && index + 1 < text.size() && IsLowSurrogate(text[index + 1]);
+  const char32_t codePoint =
+      pair ? 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[index + 1]} - 0xDC00)
+           : char32_t{unit};
+  const bool printable =
+      pair || !(IsHighSurrogate(unit) || IsLowSurrogate(unit) || (unit >= 0x80 && unit < 0xA0));
+
+  std::u16string message(name);
+  message += u" holds the character ";
+  if (printable) {
+    message += u"\u201C";
+    message += text.substr(index, pair ? 2 : 1);
+    message += u"\u201D ";
+  }
+  message += u"(" + CodePointName(codePoint) + u") at position " + Count(index + 1);
+  message += u", which the Windows-1252 code page of document files cannot store";
+  return message;
+}
+
+std::u16string TooLongText(std::u16string_view name, std::size_t byteCount, std::size_t mostBytes) {
+  return std::u16string(name) + u" takes " + Count(byteCount) +
+         u" bytes; a document file holds at most " + Count(mostBytes);
+}
+
+std::u16string FileEndsInsideText(std::u16string_view what, std::size_t offset, std::size_t needed,
+                                  std::size_t left) {
+  return u"the file ends inside " + std::u16string(what) + u": it needs " + Count(needed) +
+         u" bytes at offset " + Count(offset) + u", but only " + Count(left) + u" follow";
+}
+
+}  // namespace torvane
