@@ -7,10 +7,12 @@
 
 namespace torvane {
 
-// "Save File": the text box and its font into currentDocument, then to a file.
+// "Save File": the text box and its font into currentDocument, then, unless the
+// dialog is cancelled, exactly that record into the chosen file.
 void SaveFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, FileAccess& files);
 
-// "Load File": a document file into currentDocument and the text box.
+// "Load File": a whole record from the chosen file into currentDocument and the
+// text box; a file that holds no whole record changes nothing.
 void LoadFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, FileAccess& files);
 
 }  // namespace torvane

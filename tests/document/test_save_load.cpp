@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include "document/save_load.h"
+#include "tests/document/bytes.h"
+#include "tests/support/fake_common_dialog.h"
+#include "tests/support/fake_file_access.h"
+#include "tests/support/fake_view.h"
+#include "workspace/stepping.h"
+
+namespace torvane::testing {
+namespace {
+
+const std::u16string kPath = u"/documents/letter.txt";
+
+// What a file command may change, taken whole so that "nothing changed" is one check.
+struct Snapshot {
+  DocumentRecord document;
+  bool textCaptured;
+  std::int32_t cipherNumber;
+  std::u16string sourceText;
+  std::int64_t matchCount;
+  std::u16string boxText;
+  TextBoxFont boxFont;
+  std::map<ValueLabel, std::u16string> labels;
+  std::size_t boxEdits;
+
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+class FileCommands : public ::testing::Test {
+ protected:
+  void save() { SaveFile(state, view, dialog, files); }
+  void load() { LoadFile(state, view, dialog, files); }
+
+  void saveAs(const std::u16string& path) {
+    dialog.answerFile(path);
+    save();
+  }
+  void loadFrom(const std::u16string& path) {
+    dialog.answerFile(path);
+    load();
+  }
+
+  // A workspace in the middle of its work: a captured text, a counter, figures.
+  void workInProgress() {
+    state.currentDocument = {u"earlier", u"Courier", 12};
+    state.sourceText = u"captured";
+    state.textCaptured = true;
+    state.cipherNumber = 5;
+    state.matchCount = 3;
+    view.boxText = u"shown";
+    view.labels = {
+        {ValueLabel::lblCNUM, u"5"}, {ValueLabel::lblMatch, u"3"}, {ValueLabel::lblLength, u"7"}};
+  }
+
+  Snapshot snapshot() const {
+    return {state.currentDocument, state.textCaptured, state.cipherNumber,
+            state.sourceText,      state.matchCount,   view.boxText,
+            view.boxFont,          view.labels,        view.setTextCalls.size()};
+  }
+
+  // The one error shown, which must name the file.
+  std::u16string onlyErrorMessage(const std::u16string& path = kPath) const {
+    EXPECT_EQ(view.errors.size(), 1u);
+    if (view.errors.empty()) return {};
+    const std::u16string& message = view.errors.front().second;
+    EXPECT_NE(message.find(path), std::u16string::npos) << "the message names the file";
+    return message;
+  }
+
+  WorkspaceState state;
+  FakeView view;
+  FakeCommonDialog dialog;
+  FakeFileAccess files;
+};
+
+TEST_F(FileCommands, EachDialogIsGivenItsSettingsAndTheFlagsAreLeftAlone) {
+  dialog.Flags = 2;
+  dialog.FileName = u"/somewhere/else.txt";
+  save();
+  load();
+  ASSERT_EQ(dialog.shows.size(), 2u);
+  const FakeCommonDialog::Settings& saving = dialog.shows[0];
+  EXPECT_EQ(saving.kind, u"save");
+  EXPECT_EQ(saving.DialogTitle, u"File Save");
+  EXPECT_EQ(saving.Filter, u"*.*");
+  EXPECT_EQ(saving.FileName, u"Caesar");
+  EXPECT_EQ(saving.DefaultExt, u"txt");
+  const FakeCommonDialog::Settings& opening = dialog.shows[1];
+  EXPECT_EQ(opening.kind, u"open");
+  EXPECT_EQ(opening.DialogTitle, u"File Open");
+  EXPECT_EQ(opening.Filter, u"Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*");
+  EXPECT_EQ(opening.FileName, u"*.txt");
+  EXPECT_EQ(opening.DefaultExt, u"txt");
+  EXPECT_EQ(dialog.Flags, 2);
+}
+
+TEST_F(FileCommands, SaveWritesExactlyTheRecordOfTheBox) {
+  view.boxText = u"abc";
+  view.boxFont = {u"MS Sans Serif", 9.75, false, false};
+  saveAs(kPath);
+  EXPECT_EQ(files.files[kPath],
+            Bytes({0x03, 0x00, 0x61, 0x62, 0x63, 0x0D, 0x00, 0x4D, 0x53, 0x20, 0x53,
+                   0x61, 0x6E, 0x73, 0x20, 0x53, 0x65, 0x72, 0x69, 0x66, 0x0A, 0x00}));
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(FileCommands, SaveStoresTheSizeRoundedHalfToEven) {
+  const struct {
+    double boxSize;
+    std::int16_t stored;
+  } cases[] = {{9.75, 10}, {8.25, 8}, {10.5, 10}, {11.5, 12}, {12.5, 12}, {0.5, 0}, {72, 72}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.boxSize);
+    view.boxFont.pointSize = c.boxSize;
+    saveAs(kPath);
+    EXPECT_EQ(state.currentDocument.pointSize, c.stored);
+    const std::string& file = files.files[kPath];
+    EXPECT_EQ(file.substr(file.size() - 2), Bytes({c.stored, 0}));
+  }
+}
+
+TEST_F(FileCommands, ACancelledSaveKeepsItsCopyOfTheBoxAndWritesNothing) {
+  view.boxText = u"kept\r\nfor later";
+  view.boxFont = {u"Arial", 10.5, true, false};
+  dialog.answerFile(std::nullopt);
+  save();
+  EXPECT_EQ(state.currentDocument, (DocumentRecord{u"kept\r\nfor later", u"Arial", 10}));
+  EXPECT_EQ(files.replaceCalls, 0);
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(FileCommands, ACancelledLoadChangesNothing) {
+  files.files[kPath] = Bytes({1, 0, 'x', 0, 0, 0, 0});
+  workInProgress();
+  const Snapshot before = snapshot();
+  dialog.answerFile(std::nullopt);
+  load();
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(FileCommands, SaveThenLoadGivesBackTheTextTheFaceAndTheWholeSize) {
+  const std::u16string text = u"First line\r\n\u201CZweite\u201D Zeile: 5 \u20AC, caf\u00E9\r\n";
+  view.boxText = text;
+  view.boxFont = {u"Courier New", 9.75, false, false};
+  saveAs(kPath);
+  view.boxText = u"something else";
+  view.boxFont = {u"Arial", 14, false, false};
+  loadFrom(kPath);
+  EXPECT_EQ(view.boxText, text);
+  EXPECT_EQ(view.boxFont, (TextBoxFont{u"Courier New", 10, false, false}));
+  EXPECT_EQ(state.currentDocument, (DocumentRecord{text, u"Courier New", 10}));
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(FileCommands, LoadKeepsBoldAndItalic) {
+  files.files[kPath] = Bytes({1, 0, 'x', 5, 0, 'A', 'r', 'i', 'a', 'l', 12, 0});
+  view.boxFont = {u"Courier New", 9.75, true, true};
+  loadFrom(kPath);
+  EXPECT_EQ(view.boxFont, (TextBoxFont{u"Arial", 12, true, true}));
+}
+
+TEST_F(FileCommands, LoadShowsTheTextAndItsLengthAndLeavesCounterAndFigures) {
+  workInProgress();
+  files.files[kPath] =
+      Bytes({10, 0, 'a', 'b', 'c', '\r', '\n', 'd', 'e', 'f', 'g', 'h', 0, 0, 0, 0});
+  loadFrom(kPath);
+  EXPECT_EQ(view.boxText, u"abc\r\ndefgh");
+  EXPECT_FALSE(state.textCaptured);
+  EXPECT_EQ(view.label(ValueLabel::lblLength), u"10") << "a line break counts as two";
+  EXPECT_EQ(state.cipherNumber, 5);
+  EXPECT_EQ(state.sourceText, u"captured");
+  EXPECT_EQ(state.matchCount, 3);
+  EXPECT_EQ(view.label(ValueLabel::lblCNUM), u"5");
+  EXPECT_EQ(view.label(ValueLabel::lblMatch), u"3");
+}
+
+TEST_F(FileCommands, DecipherAfterALoadGoesOnFromTheCounterWithTheLoadedText) {
+  workInProgress();
+  files.files[kPath] =
+      Bytes({11, 0, 'H', 'e', 'l', 'l', 'o', ' ', 'W', 'o', 'r', 'l', 'd', 0, 0, 0, 0});
+  loadFrom(kPath);
+  Decipher(state, view);
+
+  // The same click on a fresh workspace that shows the loaded text at counter 5.
+  WorkspaceState fresh;
+  fresh.cipherNumber = 5;
+  FakeView freshView;
+  freshView.boxText = u"Hello World";
+  Decipher(fresh, freshView);
+
+  EXPECT_EQ(view.label(ValueLabel::lblCNUM), u"6");
+  EXPECT_EQ(view.boxText, freshView.boxText);
+  EXPECT_NE(view.boxText, u"Hello World");
+}
+
+TEST_F(FileCommands, AFaceOrSizeTheBoxCannotTakeKeepsTheBoxsOwnAndTheTextStillLoads) {
+  const struct {
+    const char* name;
+    std::string file;
+    TextBoxFont expected;
+  } cases[] = {
+      {"size 0", Bytes({1, 0, 'x', 5, 0, 'A', 'r', 'i', 'a', 'l', 0, 0}), {u"Arial", 9.75}},
+      {"size -1", Bytes({1, 0, 'x', 5, 0, 'A', 'r', 'i', 'a', 'l', 0xFF, 0xFF}), {u"Arial", 9.75}},
+      {"no face name", Bytes({1, 0, 'x', 0, 0, 12, 0}), {u"MS Sans Serif", 12}},
+      {"neither", Bytes({1, 0, 'x', 0, 0, 0, 0x80}), {u"MS Sans Serif", 9.75}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.boxFont = {u"MS Sans Serif", 9.75, false, false};
+    view.boxText.clear();
+    files.files[kPath] = c.file;
+    loadFrom(kPath);
+    EXPECT_EQ(view.boxText, u"x");
+    EXPECT_EQ(view.boxFont, c.expected);
+    EXPECT_TRUE(view.errors.empty());
+  }
+}
+
+TEST_F(FileCommands, ALoadThatFailsSaysWhyAndChangesNothing) {
+  const struct {
+    const char* name;
+    std::optional<std::string> file;  // std::nullopt: reading fails
+    std::u16string reason;
+  } cases[] = {
+      {"unreadable", std::nullopt, u"Permission denied"},
+      {"empty", "", u"the file is empty"},
+      {"ends inside the text", Bytes({3, 0, 'a'}), u"inside the text"},
+      {"ends inside the face name", Bytes({1, 0, 'a', 4, 0, 'A'}), u"inside the face name"},
+      {"ends inside the size", Bytes({1, 0, 'a', 0, 0, 10}), u"inside the point size"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    workInProgress();
+    view.errors.clear();
+    files.readFailure.reset();
+    if (c.file) {
+      files.files[kPath] = *c.file;
+    } else {
+      files.readFailure = c.reason;
+    }
+    const Snapshot before = snapshot();
+    loadFrom(kPath);
+    EXPECT_NE(onlyErrorMessage().find(c.reason), std::u16string::npos);
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+TEST_F(FileCommands, LoadingAMissingFileIsAFailureAndCreatesNothing) {
+  loadFrom(kPath);
+  EXPECT_NE(onlyErrorMessage().find(u"No such file"), std::u16string::npos);
+  EXPECT_TRUE(files.files.empty());
+  EXPECT_EQ(files.replaceCalls, 0);
+}
+
+TEST_F(FileCommands, ASaveThatFailsSaysWhyAndLeavesTheOldFile) {
+  const std::string old = Bytes({3, 0, 'o', 'l', 'd', 0, 0, 9, 0});
+  files.files[kPath] = old;
+  files.replaceFailure = u"No space left on device";
+  view.boxText = u"new";
+  const TextBoxFont font = view.boxFont;
+  saveAs(kPath);
+  EXPECT_NE(onlyErrorMessage().find(u"No space left on device"), std::u16string::npos);
+  EXPECT_EQ(files.files[kPath], old);
+  EXPECT_EQ(state.currentDocument.bodyText, u"new");
+  EXPECT_EQ(view.boxText, u"new");
+  EXPECT_EQ(view.boxFont, font);
+}
+
+TEST_F(FileCommands, ASaveOfWhatTheFileCannotHoldIsRefusedAndNothingIsWritten) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    std::u16string face;
+    std::u16string reason;
+  } cases[] = {
+      {"a character in the text", u"Stra\u00DFe \u0141\u00F3d\u017A", u"Arial",
+       u"the text holds the character \u201C\u0141\u201D (U+0141) at position 8"},
+      {"a character in the face name", u"abc", u"\u30E1\u30A4\u30EA\u30AA",
+       u"the face name holds the character \u201C\u30E1\u201D (U+30E1) at position 1"},
+      {"a text too long", std::u16string(70000, u'a'), u"Arial", u"the text takes 70000 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.errors.clear();
+    view.boxText = c.text;
+    view.boxFont.faceName = c.face;
+    saveAs(kPath);
+    EXPECT_NE(onlyErrorMessage().find(c.reason), std::u16string::npos);
+    EXPECT_EQ(files.replaceCalls, 0);
+    EXPECT_EQ(state.currentDocument.bodyText, c.text);
+  }
+}
+
+}  // namespace
+}  // namespace torvane::testing
