@@ -1,20 +1,30 @@
 #include "core/substitution_kernel.h"
 
-#include <array>
+#include "core/substitution_kernel_variants.h"
 
 namespace torvane::kernel {
 namespace {
 
-constexpr std::array<std::uint8_t, 128> BuildPositionTable() {
-  std::array<std::uint8_t, 128> table{};
-  for (int c = 0; c < 128; ++c) {
-    table[static_cast<std::size_t>(c)] =
-        static_cast<std::uint8_t>(ReferencePosition(static_cast<char16_t>(c)));
-  }
-  return table;
+// The loops for this processor, chosen once.
+struct Variant {
+  std::size_t (*substitute)(std::u16string_view, const SubstitutionTable&, char16_t*);
+  std::int64_t (*positionTotal)(std::u16string_view);
+  Substituted (*substituteWithPositionTotal)(std::u16string_view, const SubstitutionTable&,
+                                             char16_t*);
+};
+
+Substituted SubstituteWithPositionTotalScalar(std::u16string_view input,
+                                              const SubstitutionTable& table, char16_t* out) {
+  return {SubstituteScalar(input, table, out), PositionTotalScalar(input)};
 }
 
-constexpr std::array<std::uint8_t, 128> kPositionOf = BuildPositionTable();
+const Variant& ForThisProcessor() {
+  static const Variant chosen =
+      avx512::Supported()
+          ? Variant{avx512::Substitute, avx512::PositionTotal, avx512::SubstituteWithPositionTotal}
+          : Variant{SubstituteScalar, PositionTotalScalar, SubstituteWithPositionTotalScalar};
+  return chosen;
+}
 
 }  // namespace
 
@@ -31,16 +41,21 @@ std::size_t SubstituteScalar(std::u16string_view input, const SubstitutionTable&
 
 std::int64_t PositionTotalScalar(std::u16string_view input) {
   std::int64_t total = 0;
-  for (const char16_t c : input) total += c < 128 ? kPositionOf[c] : 0;
+  for (const char16_t c : input) total += c < 128 ? kPositionOfAscii[c] : 0;
   return total;
 }
 
 std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table, char16_t* out) {
-  return SubstituteScalar(input, table, out);
+  return ForThisProcessor().substitute(input, table, out);
 }
 
 std::int64_t PositionTotal(std::u16string_view input) {
-  return PositionTotalScalar(input);
+  return ForThisProcessor().positionTotal(input);
+}
+
+Substituted SubstituteWithPositionTotal(std::u16string_view input, const SubstitutionTable& table,
+                                        char16_t* out) {
+  return ForThisProcessor().substituteWithPositionTotal(input, table, out);
 }
 
 }  // namespace torvane::kernel

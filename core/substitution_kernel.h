@@ -19,6 +19,15 @@ std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table
 // Sum of the reference positions of the input's characters of the set.
 std::int64_t PositionTotal(std::u16string_view input);
 
+struct Substituted {
+  std::size_t length = 0;
+  std::int64_t positionTotal = 0;
+};
+
+// Substitute and PositionTotal in one read of the input.
+Substituted SubstituteWithPositionTotal(std::u16string_view input, const SubstitutionTable& table,
+                                        char16_t* out);
+
 // The portable loops, kept callable for tests and benchmarks.
 std::size_t SubstituteScalar(std::u16string_view input, const SubstitutionTable& table,
                              char16_t* out);
