@@ -1,0 +1,67 @@
+#include "core/search_hit_counter.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/search_cpu.h"
+#include "core/search_letter_codes.h"
+#include "core/search_pair_scan.h"
+
+namespace torvane::search {
+namespace {
+
+// Small enough that the codes stay in the nearest cache between encoding and
+// scanning, and that a position fits the vector loop's 16 bits.
+constexpr std::size_t kBlockCharacters = 16384;
+static_assert(kLookahead + kBlockCharacters < (1u << 16));
+
+std::int64_t SumSlots(const PairScan& scan, std::span<const SlotRange> ranges) {
+  std::int64_t sum = 0;
+  for (const SlotRange& range : ranges) {
+    for (std::uint32_t slot = range.first; slot < range.first + range.count; ++slot) {
+      sum += static_cast<std::int64_t>(scan.slotCount(slot));
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, ScanLoops loops) {
+  const bool vector = loops == ScanLoops::Fastest && HasAvx512Vbmi2();
+  const auto encode = vector ? EncodeLetters : EncodeLettersScalar;
+  // The scan looks kLookahead codes ahead, so the last few codes of a block wait
+  // for the next one, at the front of the buffer.
+  std::vector<std::uint8_t> codes(kLookahead + kBlockCharacters + kEncodeSlack);
+  auto scan = std::make_unique<PairScan>();
+  const auto scanCodes = [&](std::size_t count) {
+    vector ? scan->scanAvx512(codes.data(), count) : scan->scanScalar(codes.data(), count);
+  };
+
+  AlphabetHits result;
+  std::size_t held = 0;
+  for (std::size_t at = 0; at < source.size(); at += kBlockCharacters) {
+    const std::size_t added = encode(source.substr(at, kBlockCharacters), codes.data() + held);
+    result.resultLength += static_cast<std::int64_t>(added);
+    held += added;
+    if (held > kLookahead) {
+      scanCodes(held - kLookahead);
+      std::copy_n(codes.begin() + static_cast<std::ptrdiff_t>(held - kLookahead), kLookahead,
+                  codes.begin());
+      held = kLookahead;
+    }
+  }
+  // The end of the text ends every word, like a character that is not a letter.
+  std::fill_n(codes.begin() + static_cast<std::ptrdiff_t>(held), kLookahead, kNotALetter);
+  scanCodes(held);
+
+  const SearchWordTables& tables = SearchWordTables::Get();
+  for (int index = 0; index < kAlphabetCount; ++index) {
+    result.hits[static_cast<std::size_t>(index)] =
+        SumSlots(*scan, tables.shortWordSlots(index)) + scan->longWordHits(index);
+  }
+  return result;
+}
+
+}  // namespace torvane::search

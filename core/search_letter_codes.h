@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/character_set.h"
+
+// The search reads a text as the passes leave it (characters outside the set
+// dropped), one byte per character: all that a common word needs to know is the
+// letter and its case.
+namespace torvane::search {
+
+inline constexpr std::uint8_t kCapitalFlag = 32;  // added to a capital's letter index
+inline constexpr std::uint8_t kNotALetter = 64;   // a character of the set that is not a letter
+inline constexpr std::uint8_t kDropped = 0xFF;    // outside the set: no code at all
+
+// 0 to 25 for a small letter, 32 to 57 for a capital, kNotALetter for the rest of
+// the set, kDropped for every other character.
+constexpr std::uint8_t LetterCode(char16_t c) {
+  if (c >= u'a' && c <= u'z') return static_cast<std::uint8_t>(c - u'a');
+  if (c >= u'A' && c <= u'Z') return static_cast<std::uint8_t>(kCapitalFlag + (c - u'A'));
+  return InCharacterSet(c) ? kNotALetter : kDropped;
+}
+
+// EncodeLetters may write up to this many bytes past the codes it returns.
+inline constexpr std::size_t kEncodeSlack = 64;
+
+// Writes the codes of the input's characters of the set, in order, to `out`
+// (room for input.size() + kEncodeSlack); returns how many.
+std::size_t EncodeLetters(std::u16string_view input, std::uint8_t* out);
+std::size_t EncodeLettersScalar(std::u16string_view input, std::uint8_t* out);
+
+}  // namespace torvane::search

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "core/alphabet_search.h"
+#include "core/cipher_alphabet.h"
+#include "core/common_words.h"
+#include "core/passes.h"
+#include "core/search_hit_counter.h"
+#include "tests/support/literal_search.h"
+
+namespace torvane {
+namespace {
+
+std::string Narrow(std::u16string_view text) {
+  std::string narrow;
+  for (const char16_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
+  return narrow;
+}
+
+struct Expected {
+  std::u16string_view source;
+  std::int32_t cipherNumber;
+  std::int64_t needsCount;
+  std::int64_t matchCount;
+  std::int64_t positionTotal;
+  std::u16string_view text;
+};
+
+void ExpectSearch(const Expected& expected) {
+  const AlphabetSearchResult found = SearchAlphabets(expected.source);
+  EXPECT_EQ(found.cipherNumber, expected.cipherNumber) << Narrow(expected.source);
+  EXPECT_EQ(found.needsCount, expected.needsCount) << Narrow(expected.source);
+  EXPECT_EQ(found.matchCount, expected.matchCount) << Narrow(expected.source);
+  EXPECT_EQ(found.positionTotal, expected.positionTotal) << Narrow(expected.source);
+  EXPECT_EQ(Narrow(found.text), Narrow(expected.text)) << Narrow(expected.source);
+}
+
+TEST(AlphabetSearch, StopsAtTheFirstAlphabetWithMoreHitsThanNeeded) {
+  for (const Expected& c : {
+           Expected{u"qlqeb", 3, 0, 2, 64 + 59 + 64 + 52 + 49, u"tothe"},
+           Expected{u"tothe", 1, 0, 1, 67 + 62 + 67 + 55 + 52, u"upuif"},  // "if"
+           Expected{u"A", 71, 0, 0, 1, u""}, Expected{u"a", 71, 0, 0, 48, u""},
+           Expected{u"", 71, 0, 0, 0, u""},
+           Expected{u"\r\n\t\"\u00e9\"", 71, 0, 0, 0, u""},  // nothing of the set
+           Expected{u"ql\r\nqe\tb", 3, 0, 2, 64 + 59 + 64 + 52 + 49, u"tothe"},  // one line
+       }) {
+    ExpectSearch(c);
+  }
+}
+
+// Sources whose result under alphabet 1 (the first tried) has a given length and
+// number of hits; digits never change and never hit.
+TEST(AlphabetSearch, TheThresholdGrowsWithTheResultLength) {
+  struct Case {
+    std::u16string_view plainUnderAlphabet1;
+    bool passesAtAlphabet1;
+  };
+  for (const Case& c : {
+           Case{u"to000000000", true},                           // 11 characters, one hit
+           Case{u"to0000000000", false},                         // 12 need two
+           Case{u"tobe00000000", true},                          // 12 with two
+           Case{u"tobe000000000000000000000000000000", true},    // 34 with two
+           Case{u"tobe0000000000000000000000000000000", false},  // 35 need three
+       }) {
+    const std::u16string source = BackwardPass(c.plainUnderAlphabet1, AlphabetByNumber(1));
+    const AlphabetSearchResult found = SearchAlphabets(source);
+    EXPECT_EQ(found.cipherNumber == 1, c.passesAtAlphabet1) << Narrow(c.plainUnderAlphabet1);
+    EXPECT_EQ(found.cipherNumber, testing::LiteralSearch(source).cipherNumber);
+  }
+}
+
+constexpr std::u16string_view kParagraph =
+    u"When the ship came into the harbour at dawn, there were only a few people on the "
+    u"quay.\r\nSome of them had been waiting all night, and they looked tired and cold. \"Is it "
+    u"them?\" asked a small boy.";
+
+// A text enciphered with alphabet n comes back at n, unless an earlier alphabet
+// already finds enough common words in its own result.
+TEST(AlphabetSearch, FindsTheAlphabetACipherWasMadeWith) {
+  struct Case {
+    int madeWith;
+    int stopsAt;
+  };
+  for (const Case& c : {Case{1, 1}, Case{3, 3}, Case{12, 12}, Case{13, 13}, Case{25, 25},
+                        Case{26, 13}, Case{27, 27}, Case{35, 6}, Case{40, 40}, Case{45, 45},
+                        Case{47, 12}, Case{58, 58}, Case{62, 2}, Case{69, 8}, Case{70, 70}}) {
+    const std::u16string cipher = BackwardPass(kParagraph, AlphabetByNumber(c.madeWith));
+    const AlphabetSearchResult found = SearchAlphabets(cipher);
+    const AlphabetSearchResult oracle = testing::LiteralSearch(cipher);
+    EXPECT_EQ(found.cipherNumber, c.stopsAt) << "made with " << c.madeWith;
+    EXPECT_EQ(found.cipherNumber, oracle.cipherNumber) << "made with " << c.madeWith;
+    EXPECT_EQ(found.matchCount, oracle.matchCount) << "made with " << c.madeWith;
+    EXPECT_EQ(found.needsCount, oracle.needsCount) << "made with " << c.madeWith;
+    EXPECT_EQ(found.positionTotal, oracle.positionTotal) << "made with " << c.madeWith;
+    EXPECT_EQ(found.text, oracle.text) << "made with " << c.madeWith;
+    if (c.madeWith == c.stopsAt) {
+      EXPECT_EQ(Narrow(found.text), Narrow(ForwardPass(cipher, AlphabetByNumber(c.madeWith)).text));
+    }
+  }
+}
+
+// Texts made to be hard on the counter: common words seen through random
+// alphabets (so that many alphabets have hits), stray letters of both cases, and
+// characters the passes drop (line breaks, tabs, quotes, non-ASCII characters,
+// some whose low byte is a letter) between the letters of a word.
+std::u16string AwkwardText(std::mt19937& random, std::size_t pieces) {
+  constexpr std::u16string_view kDropped[] = {u"\r\n",   u"\t",     u"\"",   u"\u00e9", u"\u0416",
+                                              u"\u0141", u"\u2074", u"\x7f", u"\x01"};
+  constexpr std::u16string_view kBreaks[] = {u" ", u".", u", ", u"0", u"'", u"~"};
+  const auto pick = [&](auto size) {
+    return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+  };
+  std::u16string text;
+  for (std::size_t piece = 0; piece < pieces; ++piece) {
+    switch (pick(6)) {
+      case 0:
+      case 1:
+      case 2: {
+        const std::u16string_view word = kCommonWords[pick(kCommonWords.size())];
+        const CipherAlphabet* alphabet = AlphabetByNumber(static_cast<int>(pick(70)) + 1);
+        for (const char16_t c : BackwardPass(word, alphabet)) {
+          text += c;
+          if (pick(8) == 0) text += kDropped[pick(std::size(kDropped))];
+        }
+        break;
+      }
+      case 3:
+        text += static_cast<char16_t>((pick(2) == 0 ? u'a' : u'A') + pick(26));
+        break;
+      case 4:
+        text += kBreaks[pick(std::size(kBreaks))];
+        break;
+      default:
+        text += kDropped[pick(std::size(kDropped))];
+    }
+  }
+  return text;
+}
+
+void ExpectSameCountsAsTheLiteralSearch(std::u16string_view source) {
+  const auto literal = testing::LiteralHitsOfEveryAlphabet(source);
+  const auto resultLength =
+      static_cast<std::int64_t>(ForwardPass(source, AlphabetByNumber(1)).text.size());
+  for (const search::ScanLoops loops : {search::ScanLoops::Fastest, search::ScanLoops::Portable}) {
+    const search::AlphabetHits fast = search::CountHitsOfEveryAlphabet(source, loops);
+    EXPECT_EQ(fast.resultLength, resultLength);
+    for (int n = 1; n <= kAlphabetCount; ++n) {
+      EXPECT_EQ(fast.hits[static_cast<std::size_t>(n - 1)],
+                literal[static_cast<std::size_t>(n - 1)])
+          << "alphabet " << n << (loops == search::ScanLoops::Fastest ? " fastest" : " portable");
+    }
+  }
+}
+
+TEST(AlphabetHitCount, MatchesTheLiteralCountForEveryAlphabet) {
+  std::mt19937 random(20240611);
+  for (const std::size_t pieces : {0, 1, 2, 3, 5, 8, 13, 40, 100, 300}) {
+    for (int round = 0; round < 20; ++round) {
+      const std::u16string text = AwkwardText(random, pieces);
+      SCOPED_TRACE(Narrow(text));
+      ExpectSameCountsAsTheLiteralSearch(text);
+    }
+  }
+}
+
+// Long enough to cross the counter's internal blocks many times, at every offset.
+TEST(AlphabetHitCount, MatchesTheLiteralCountOnLongTexts) {
+  std::mt19937 random(7);
+  ExpectSameCountsAsTheLiteralSearch(AwkwardText(random, 30000));
+  std::u16string english;
+  while (english.size() < 40000) english += kParagraph;
+  ExpectSameCountsAsTheLiteralSearch(english);
+  ExpectSameCountsAsTheLiteralSearch(BackwardPass(english, AlphabetByNumber(44)));
+}
+
+TEST(AlphabetHitCount, CountsEveryWordUnderEveryAlphabet) {
+  for (int n = 1; n <= kAlphabetCount; ++n) {
+    for (const std::u16string_view word : kCommonWords) {
+      const std::u16string source = BackwardPass(word, AlphabetByNumber(n));
+      const search::AlphabetHits fast = search::CountHitsOfEveryAlphabet(source);
+      EXPECT_EQ(fast.hits[static_cast<std::size_t>(n - 1)], CountCommonWords(word))
+          << "alphabet " << n << " word " << Narrow(word);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace torvane
