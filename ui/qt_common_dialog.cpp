@@ -1,0 +1,78 @@
+#include "ui/qt_common_dialog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+
+#include "ui/file_dialog_filter.h"
+#include "ui/text_conversion.h"
+
+namespace torvane::ui {
+namespace {
+
+// The option bit that asks the font dialog for underline, strike-through and colour.
+constexpr std::int32_t kEffectsFlag = 0x100;
+
+// Qt's font dialog has no option for this; its effects are the group of check boxes.
+void HideEffects(QFontDialog& dialog) {
+  for (auto* group : dialog.findChildren<QGroupBox*>()) {
+    if (group->findChild<QCheckBox*>() != nullptr) group->hide();
+  }
+}
+
+}  // namespace
+
+QtCommonDialog::QtCommonDialog(QWidget* parent) : parent_(parent), folder_(QDir::currentPath()) {}
+
+bool QtCommonDialog::ShowOpen() {
+  return showFileDialog(QFileDialog::AcceptOpen);
+}
+
+bool QtCommonDialog::ShowSave() {
+  return showFileDialog(QFileDialog::AcceptSave);
+}
+
+bool QtCommonDialog::showFileDialog(QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent_, ToQString(DialogTitle));
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(mode);
+  // Opening offers only files that exist; saving asks before replacing one.
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  dialog.setNameFilters(NameFiltersFor(Filter));
+  dialog.setDefaultSuffix(ToQString(DefaultExt));
+
+  const QFileInfo proposed(ToQString(FileName));
+  dialog.setDirectory(proposed.isAbsolute() ? proposed.absolutePath() : folder_);
+  dialog.selectFile(proposed.fileName());
+
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString chosen = dialog.selectedFiles().constFirst();
+  FileName = ToU16(QDir::toNativeSeparators(chosen));
+  folder_ = QFileInfo(chosen).absolutePath();
+  return true;
+}
+
+bool QtCommonDialog::ShowFont() {
+  QFont held = parent_ != nullptr ? parent_->font() : QFont();
+  if (!FontName.empty()) held.setFamily(ToQString(FontName));
+  held.setBold(FontBold);
+  held.setItalic(FontItalic);
+  if (FontSize > 0) held.setPointSizeF(FontSize);
+
+  QFontDialog dialog(held, parent_);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  if ((Flags & kEffectsFlag) == 0) HideEffects(dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+
+  const QFont chosen = dialog.selectedFont();
+  FontName = ToU16(chosen.family());
+  FontBold = chosen.bold();
+  FontItalic = chosen.italic();
+  FontSize = static_cast<float>(chosen.pointSizeF());
+  return true;
+}
+
+}  // namespace torvane::ui
