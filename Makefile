@@ -34,3 +34,13 @@ bench: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
+#            bounded time: FUZZ_SECONDS, 60 by default; new inputs go to
+#            build-fuzz/corpus, the seeds stay in fuzz/corpus
+.PHONY: fuzz
+fuzz: deps
+	@$(CMAKE) -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz --target record_reader_fuzzer
+	@mkdir -p build-fuzz/corpus
+	build-fuzz/fuzz/record_reader_fuzzer -max_total_time=$(or $(FUZZ_SECONDS),60) build-fuzz/corpus fuzz/corpus

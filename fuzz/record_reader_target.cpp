@@ -1,0 +1,31 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+#include "document/record_format.h"
+
+// Any bytes either read as a record or fail with a reason. Since every byte reads
+// as a character that writes back as that byte, a record that was read writes
+// back as exactly the bytes it was read from, when its strings are short enough
+// to be written.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace torvane;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const OrFailure<DocumentRecord> read = DecodeRecord(bytes);
+
+  if (const auto* failure = std::get_if<Failure>(&read)) {
+    if (failure->reason.empty()) std::abort();
+    return 0;
+  }
+  const DocumentRecord& record = std::get<DocumentRecord>(read);
+  if (record.bodyText.size() > kMostStringBytes || record.faceName.size() > kMostStringBytes) {
+    if (!std::holds_alternative<Failure>(EncodeRecord(record))) std::abort();
+    return 0;
+  }
+  const OrFailure<std::string> written = EncodeRecord(record);
+  const auto* again = std::get_if<std::string>(&written);
+  if (again == nullptr || bytes.substr(0, again->size()) != *again) std::abort();
+  return 0;
+}
