@@ -14,17 +14,7 @@ namespace {
 // Small enough that the codes stay in the nearest cache between encoding and
 // scanning, and that a position fits the vector loop's 16 bits.
 constexpr std::size_t kBlockCharacters = 16384;
-static_assert(kLookahead + kBlockCharacters < (1u << 16));
-
-std::int64_t SumSlots(const PairScan& scan, std::span<const SlotRange> ranges) {
-  std::int64_t sum = 0;
-  for (const SlotRange& range : ranges) {
-    for (std::uint32_t slot = range.first; slot < range.first + range.count; ++slot) {
-      sum += static_cast<std::int64_t>(scan.slotCount(slot));
-    }
-  }
-  return sum;
-}
+static_assert(kLookahead + kBlockCharacters <= PairScan::kMostPositions);
 
 }  // namespace
 
@@ -56,11 +46,7 @@ AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, ScanLoops loop
   std::fill_n(codes.begin() + static_cast<std::ptrdiff_t>(held), kLookahead, kNotALetter);
   scanCodes(held);
 
-  const SearchWordTables& tables = SearchWordTables::Get();
-  for (int index = 0; index < kAlphabetCount; ++index) {
-    result.hits[static_cast<std::size_t>(index)] =
-        SumSlots(*scan, tables.shortWordSlots(index)) + scan->longWordHits(index);
-  }
+  result.hits = scan->hitsOfEveryAlphabet();
   return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/cipher_alphabet.h"
@@ -19,30 +21,43 @@ inline constexpr std::uint32_t kScratchSlots = 8;
 
 class PairScan {
  public:
+  // Each call counts fewer positions than this, so no 16-bit slot overflows
+  // before the counts are moved on into the alphabets' hits.
+  static constexpr std::size_t kMostPositions = 0xFFFF;
+
   // Counts the pairs starting at codes[0, count); `codes` holds kLookahead codes
   // after them, and can be read up to 32 bytes beyond those.
   void scanScalar(const std::uint8_t* codes, std::size_t count);
   // The same with AVX-512; only where HasAvx512Vbmi2().
   void scanAvx512(const std::uint8_t* codes, std::size_t count);
 
-  std::uint64_t slotCount(std::uint32_t slot) const { return slots_[slot]; }
-  std::int64_t longWordHits(int alphabetIndex) const {
-    return longWordHits_[static_cast<std::size_t>(alphabetIndex)];
-  }
+  // Every alphabet's common-word hits in all the positions counted so far.
+  std::array<std::int64_t, kAlphabetCount> hitsOfEveryAlphabet();
 
  private:
   void countLongWordsAt(const std::uint8_t* codes, std::uint32_t slot) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint32_t following = 0;
+    std::memcpy(&following, codes + 3, sizeof following);
     for (const LongWordTail& tail : tables_.longWordTails(slot)) {
-      bool matches = true;
-      for (std::uint8_t k = 0; k < tail.length; ++k) matches &= codes[3 + k] == tail.codes[k];
-      longWordHits_[tail.alphabetIndex] += matches;
+      hits_[tail.alphabetIndex] += (following & tail.mask) == tail.codes;
     }
   }
 
+  // Makes room for `count` more positions in the 16-bit slots.
+  void reserve(std::size_t count);
+  // Adds the slots' counts to the alphabets' hits and starts them again at 0.
+  void moveSlotsIntoHits();
+
   const SearchWordTables& tables_ = SearchWordTables::Get();
-  std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(kPairSlots + kScratchSlots);
-  std::array<std::int64_t, kAlphabetCount> longWordHits_{};
-  std::vector<std::uint32_t> packedSlots_;  // the vector loop's list of (position, slot)
+  // 16-bit counts keep the slots of common letter pairs in the nearest cache.
+  std::vector<std::uint16_t> slots_ = std::vector<std::uint16_t>(kPairSlots + kScratchSlots);
+  std::size_t positionsInSlots_ = 0;
+  std::array<std::int64_t, kAlphabetCount> hits_{};
+  // The vector loop's lists of (position, slot): all counted positions, and
+  // those that may start a long word.
+  std::vector<std::uint32_t> packedSlots_;
+  std::vector<std::uint32_t> candidates_;
 };
 
 }  // namespace torvane::search

@@ -35,7 +35,9 @@ __attribute__((target("avx512f"))) __m512i LoadCodes(const std::uint8_t* at) {
 // (a table increment) stays scalar.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2"))) void
 PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
+  reserve(count);
   packedSlots_.resize(count + 16);
+  candidates_.resize(count + 16);
   const __m512i shapeBase = _mm512_load_si512(kShapeBase.data());
   const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   const __m512i letterBits = _mm512_set1_epi32(31);
@@ -64,10 +66,17 @@ PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
     _mm512_storeu_si512(packed, _mm512_maskz_compress_epi32(counted, entry));
     packed += _mm_popcnt_u32(counted);
   }
+  // The slots that may start a long word are noted without a branch, and their
+  // positions checked afterwards, so that the counting loop never mispredicts.
+  std::uint32_t* candidate = candidates_.data();
   for (const std::uint32_t* at = packedSlots_.data(); at != packed; ++at) {
     const std::uint32_t slot = *at & ((1u << kPositionShift) - 1);
     ++slots_[slot];
-    if (tables_.startsLongWord(slot)) countLongWordsAt(codes + (*at >> kPositionShift), slot);
+    *candidate = *at;
+    candidate += tables_.startsLongWord(slot);
+  }
+  for (const std::uint32_t* at = candidates_.data(); at != candidate; ++at) {
+    countLongWordsAt(codes + (*at >> kPositionShift), *at & ((1u << kPositionShift) - 1));
   }
 }
 

@@ -49,10 +49,11 @@ SearchWordTables::SearchWordTables() : firstTail_(kPairSlots + 2, 0) {
         shortWordSlots_[static_cast<std::size_t>(index)].push_back({slot, 1});
         continue;
       }
-      Start start{
-          slot,
-          {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(codes.size() - 3), {}}};
-      std::copy(codes.begin() + 3, codes.end(), start.tail.codes.begin());
+      Start start{slot, {0, 0, static_cast<std::uint32_t>(index)}};
+      for (std::size_t k = 3; k < codes.size(); ++k) {
+        start.tail.codes |= std::uint32_t{codes[k]} << (8 * (k - 3));
+        start.tail.mask |= std::uint32_t{0xFF} << (8 * (k - 3));
+      }
       starts.push_back(start);
     }
   }

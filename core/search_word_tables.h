@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,11 +20,13 @@ struct SlotRange {
   std::uint32_t count = 0;
 };
 
-// The part of a long word after its first three letters, under one alphabet.
+// The part of a long word after its first three letters, under one alphabet:
+// the (up to three) codes after a candidate position's third, read as one
+// little-endian 32-bit number, match when (read & mask) == codes.
 struct LongWordTail {
-  std::uint8_t alphabetIndex = 0;  // 0 for alphabet 1
-  std::uint8_t length = 0;
-  std::array<std::uint8_t, kLookahead - 2> codes{};
+  std::uint32_t codes = 0;
+  std::uint32_t mask = 0;
+  std::uint32_t alphabetIndex = 0;  // 0 for alphabet 1
 };
 
 class SearchWordTables {
