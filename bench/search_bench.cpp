@@ -1,0 +1,218 @@
+// The automatic search beside the literal search, one forward pass and a plain
+// 256-entry table pass over the same text; with the heap's peak during a search.
+//
+// Sizes are in characters (2 bytes each). Run with --benchmark_repetitions and
+// compare medians; the "peak_x_text" counter is the search's heap peak over the
+// text's size in bytes, measured by the counting allocator below.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <random>
+#include <string>
+
+#include "bench/english_text.h"
+#include "core/alphabet_search.h"
+#include "core/passes.h"
+#include "core/search_hit_counter.h"
+#include "tests/support/literal_search.h"
+
+namespace {
+
+// Every heap allocation of this program goes through here, so a search's peak
+// can be read directly rather than guessed from the process's resident size.
+class HeapGauge {
+ public:
+  static HeapGauge& instance() {
+    static HeapGauge gauge;
+    return gauge;
+  }
+  void allocated(std::size_t bytes) {
+    const std::size_t now = current_.fetch_add(bytes) + bytes;
+    std::size_t peak = peak_.load();
+    while (now > peak && !peak_.compare_exchange_weak(peak, now)) {
+    }
+  }
+  void freed(std::size_t bytes) { current_.fetch_sub(bytes); }
+  void restartPeak() { peak_.store(current_.load()); }
+  std::size_t peakAbove(std::size_t base) const { return peak_.load() - base; }
+  std::size_t current() const { return current_.load(); }
+
+ private:
+  std::atomic<std::size_t> current_{0};
+  std::atomic<std::size_t> peak_{0};
+};
+
+}  // namespace
+
+// glibc tells the size of each block, so delete knows what it gives back.
+void* operator new(std::size_t bytes) {
+  void* block = std::malloc(bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  HeapGauge::instance().allocated(malloc_usable_size(block));
+  return block;
+}
+// GCC does not see that this is the replacement that pairs with the new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* block) noexcept {
+  if (block == nullptr) return;
+  HeapGauge::instance().freed(malloc_usable_size(block));
+  std::free(block);
+}
+#pragma GCC diagnostic pop
+void operator delete(void* block, std::size_t) noexcept {
+  operator delete(block);
+}
+
+namespace {
+
+using torvane::AlphabetByNumber;
+
+// A mixed alphabet that the search really reaches on the sample text: the rule
+// accepts no alphabet before it (checked in SetUp).
+constexpr int kEnciphering = 45;
+
+std::u16string EnglishCipher(std::size_t characters) {
+  return torvane::BackwardPass(torvane::bench::EnglishText(characters),
+                               AlphabetByNumber(kEnciphering));
+}
+
+// Random small-letter words with some capitals and punctuation: letters enough
+// to keep the counter busy, but too few common words for any alphabet.
+std::u16string TextNoAlphabetPasses(std::size_t characters) {
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> letter(0, 25);
+  std::uniform_int_distribution<int> wordLength(2, 9);
+  std::u16string text;
+  text.reserve(characters + 16);
+  while (text.size() < characters) {
+    const int length = wordLength(random);
+    for (int i = 0; i < length; ++i) {
+      text += static_cast<char16_t>((i == 0 && letter(random) < 3 ? u'A' : u'a') + letter(random));
+    }
+    text += letter(random) < 2 ? u", " : u" ";
+  }
+  text.resize(characters);
+  return text;
+}
+
+enum class Text { English, NoPass };
+
+const std::u16string& SampleText(Text kind, std::size_t characters) {
+  static std::map<std::pair<Text, std::size_t>, std::u16string> cache;
+  auto& text = cache[{kind, characters}];
+  if (text.empty()) {
+    text = kind == Text::English ? EnglishCipher(characters) : TextNoAlphabetPasses(characters);
+  }
+  return text;
+}
+
+Text KindOf(const benchmark::State& state) {
+  return state.range(1) == 0 ? Text::English : Text::NoPass;
+}
+
+void SetBytes(benchmark::State& state, const std::u16string& text) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size() * 2));
+  state.counters["chars"] = static_cast<double>(text.size());
+}
+
+void BM_Search(benchmark::State& state) {
+  const std::u16string& text = SampleText(KindOf(state), static_cast<std::size_t>(state.range(0)));
+  torvane::AlphabetSearchResult found;
+  for (auto _ : state) {
+    found = torvane::SearchAlphabets(text);
+    benchmark::DoNotOptimize(found);
+  }
+  const int expected = KindOf(state) == Text::English ? kEnciphering : torvane::kAlphabetCount + 1;
+  if (found.cipherNumber != expected) state.SkipWithError("the search stopped elsewhere");
+  state.counters["stopped_at"] = found.cipherNumber;
+
+  found = {};
+  const std::size_t base = HeapGauge::instance().current();
+  HeapGauge::instance().restartPeak();
+  found = torvane::SearchAlphabets(text);
+  state.counters["peak_x_text"] = static_cast<double>(HeapGauge::instance().peakAbove(base)) /
+                                  static_cast<double>(text.size() * 2);
+  SetBytes(state, text);
+}
+
+void BM_LiteralSearch(benchmark::State& state) {
+  const std::u16string& text = SampleText(KindOf(state), static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(torvane::testing::LiteralSearch(text));
+  SetBytes(state, text);
+}
+
+void BM_CountHits(benchmark::State& state) {
+  const std::u16string& text = SampleText(Text::English, static_cast<std::size_t>(state.range(0)));
+  const auto loops = state.range(1) == 0 ? torvane::search::ScanLoops::Fastest
+                                         : torvane::search::ScanLoops::Portable;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(torvane::search::CountHitsOfEveryAlphabet(text, loops));
+  }
+  SetBytes(state, text);
+}
+
+void BM_ForwardPass(benchmark::State& state) {
+  const std::u16string& text = SampleText(Text::English, static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(torvane::ForwardPass(text, AlphabetByNumber(kEnciphering)));
+  }
+  SetBytes(state, text);
+}
+
+// The yardstick: one table look-up per character, written out, kept scalar.
+__attribute__((noinline, optimize("no-tree-vectorize"))) void TablePass(
+    std::u16string_view text, const std::array<char16_t, 256>& table, char16_t* out) {
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = table[text[i] & 0xFF];
+}
+
+void BM_TablePass(benchmark::State& state) {
+  const std::u16string& text = SampleText(Text::English, static_cast<std::size_t>(state.range(0)));
+  std::array<char16_t, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) table[c] = static_cast<char16_t>(255 - c);
+  for (auto _ : state) {
+    std::u16string out(text.size(), u'\0');
+    TablePass(text, table, out.data());
+    benchmark::DoNotOptimize(out);
+  }
+  SetBytes(state, text);
+}
+
+constexpr std::int64_t k64Ki = 64 << 10;
+constexpr std::int64_t k1Mi = 1 << 20;
+constexpr std::int64_t k16Mi = 16 << 20;
+constexpr std::int64_t k100Mi = 100 << 20;
+
+BENCHMARK(BM_Search)
+    ->ArgsProduct({{k64Ki, k1Mi, k16Mi, k100Mi}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+// The literal search takes about a second and a half a million characters: only
+// the sizes that finish within a minute.
+BENCHMARK(BM_LiteralSearch)
+    ->ArgsProduct({{k64Ki, k1Mi, k16Mi}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountHits)->ArgsProduct({{k1Mi, k16Mi}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForwardPass)
+    ->Arg(k64Ki)
+    ->Arg(k1Mi)
+    ->Arg(k16Mi)
+    ->Arg(k100Mi)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablePass)
+    ->Arg(k64Ki)
+    ->Arg(k1Mi)
+    ->Arg(k16Mi)
+    ->Arg(k100Mi)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
