@@ -13,7 +13,7 @@ namespace {
 
 // Small enough that the codes stay in the nearest cache between encoding and
 // scanning, and that a position fits the vector loop's 16 bits.
-constexpr std::size_t kBlockCharacters = 16384;
+constexpr std::size_t kBlockCharacters = 8192;
 static_assert(kLookahead + kBlockCharacters <= PairScan::kMostPositions);
 
 }  // namespace
