@@ -26,14 +26,17 @@ bool Supported() {
          __builtin_cpu_supports("popcnt");
 }
 
-// Everything from here on may use the instructions that Supported() checks.
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt")
+// Marks every function below: each may use the instructions that Supported()
+// checks, and only those.
+#define AVX512_KERNEL __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt")))
+
 // GCC 12's intrinsics make their "undefined" vectors by initialising a variable
 // with itself, which its own uninitialised-use warnings then report.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 namespace {
 
@@ -49,15 +52,15 @@ struct ByteTable {
   __m512i high;
 };
 
-ByteTable LoadByteTable(const std::array<std::uint8_t, 128>& bytes) {
+AVX512_KERNEL ByteTable LoadByteTable(const std::array<std::uint8_t, 128>& bytes) {
   return {_mm512_loadu_si512(bytes.data()), _mm512_loadu_si512(bytes.data() + 64)};
 }
 
-__m512i LookUp(const ByteTable& table, __m512i index) {
+AVX512_KERNEL __m512i LookUp(const ByteTable& table, __m512i index) {
   return _mm512_permutex2var_epi8(table.low, index, table.high);
 }
 
-bool FitsInBytes(const SubstitutionTable& table) {
+AVX512_KERNEL bool FitsInBytes(const SubstitutionTable& table) {
   for (const char16_t mapped : table) {
     if (mapped >= 128) return false;
   }
@@ -66,7 +69,7 @@ bool FitsInBytes(const SubstitutionTable& table) {
 
 // The substitution table in bytes, with the drop bit in place of 0, so that one
 // test of bit 7 covers both a dropped entry and a character of 128 or more.
-ByteTable DropMarkedTable(const SubstitutionTable& table) {
+AVX512_KERNEL ByteTable DropMarkedTable(const SubstitutionTable& table) {
   std::array<std::uint8_t, 128> bytes{};
   for (std::size_t c = 0; c < bytes.size(); ++c) {
     bytes[c] = table[c] == 0 ? kDropBit : static_cast<std::uint8_t>(table[c]);
@@ -75,24 +78,24 @@ ByteTable DropMarkedTable(const SubstitutionTable& table) {
 }
 
 // Lanes [0, count) set.
-__mmask64 FirstLanes(std::size_t count) {
+AVX512_KERNEL __mmask64 FirstLanes(std::size_t count) {
   return count >= kStep ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
 }
 
 // The low bytes of 64 characters, in lanes ordered 128 bits at a time from the
 // two halves in turn (the order of the pack instruction). Characters from 255
 // up become 255, so bit 7 marks every character of 128 or more.
-__m512i NarrowInterleaved(__m512i first, __m512i second) {
+AVX512_KERNEL __m512i NarrowInterleaved(__m512i first, __m512i second) {
   const __m512i byteMax = _mm512_set1_epi16(0xff);
   return _mm512_packus_epi16(_mm512_min_epu16(first, byteMax), _mm512_min_epu16(second, byteMax));
 }
 
-__m512i NarrowInterleaved(const char16_t* in) {
+AVX512_KERNEL __m512i NarrowInterleaved(const char16_t* in) {
   return NarrowInterleaved(_mm512_loadu_si512(in), _mm512_loadu_si512(in + kHalfStep));
 }
 
 // Missing characters read as 0, which is outside the set.
-__m512i NarrowInterleavedPartial(const char16_t* in, std::size_t count) {
+AVX512_KERNEL __m512i NarrowInterleavedPartial(const char16_t* in, std::size_t count) {
   const __mmask64 lanes = FirstLanes(count);
   return NarrowInterleaved(
       _mm512_maskz_loadu_epi16(static_cast<__mmask32>(lanes), in),
@@ -100,27 +103,27 @@ __m512i NarrowInterleavedPartial(const char16_t* in, std::size_t count) {
 }
 
 // Back to the input's order.
-__m512i InInputOrder(__m512i interleaved) {
+AVX512_KERNEL __m512i InInputOrder(__m512i interleaved) {
   return _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7), interleaved);
 }
 
 // Eight 64-bit partial sums of the reference positions of 64 narrowed
 // characters, in any order.
-__m512i PositionSums(const ByteTable& positions, __m512i bytes) {
+AVX512_KERNEL __m512i PositionSums(const ByteTable& positions, __m512i bytes) {
   const __mmask64 below128 = ~_mm512_movepi8_mask(bytes);
   const __m512i position =
       _mm512_maskz_permutex2var_epi8(below128, positions.low, bytes, positions.high);
   return _mm512_sad_epu8(position, _mm512_setzero_si512());
 }
 
-std::int64_t AddLanes(__m512i sums) {
+AVX512_KERNEL std::int64_t AddLanes(__m512i sums) {
   return static_cast<std::int64_t>(_mm512_reduce_add_epi64(sums));
 }
 
 // Substitutes the present ones of 64 narrowed characters in input order to
 // `out`; returns how many it kept. Stores 64 characters whatever that count.
-std::size_t SubstituteStep(const ByteTable& table, __m512i bytes, __mmask64 present,
-                           char16_t* out) {
+AVX512_KERNEL std::size_t SubstituteStep(const ByteTable& table, __m512i bytes, __mmask64 present,
+                                         char16_t* out) {
   const __m512i mapped = LookUp(table, bytes);
   const __mmask64 dropped = _mm512_movepi8_mask(_mm512_or_si512(mapped, bytes));
   const __mmask64 kept = _kandn_mask64(dropped, present);
@@ -133,7 +136,7 @@ std::size_t SubstituteStep(const ByteTable& table, __m512i bytes, __mmask64 pres
 // Walks the input 64 characters a step, handing each step's narrowed
 // characters and the mask of those present to `step`.
 template <typename Step>
-void ForEachStep(std::u16string_view input, Step step) {
+AVX512_KERNEL void ForEachStep(std::u16string_view input, Step step) {
   const char16_t* in = input.data();
   std::size_t left = input.size();
   for (; left >= kStep; in += kStep, left -= kStep) {
@@ -144,27 +147,29 @@ void ForEachStep(std::u16string_view input, Step step) {
 
 }  // namespace
 
-std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table, char16_t* out) {
+AVX512_KERNEL std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table,
+                                     char16_t* out) {
   if (!FitsInBytes(table)) return SubstituteScalar(input, table, out);
   const ByteTable byteTable = DropMarkedTable(table);
   std::size_t written = 0;
-  ForEachStep(input, [&](__m512i interleaved, __mmask64 present) {
+  ForEachStep(input, [&](__m512i interleaved, __mmask64 present) AVX512_KERNEL {
     written += SubstituteStep(byteTable, InInputOrder(interleaved), present, out + written);
   });
   return written;
 }
 
-std::int64_t PositionTotal(std::u16string_view input) {
+AVX512_KERNEL std::int64_t PositionTotal(std::u16string_view input) {
   const ByteTable positions = LoadByteTable(kPositionOfAscii);
   __m512i sums = _mm512_setzero_si512();
-  ForEachStep(input, [&](__m512i interleaved, __mmask64) {
+  ForEachStep(input, [&](__m512i interleaved, __mmask64) AVX512_KERNEL {
     sums = _mm512_add_epi64(sums, PositionSums(positions, interleaved));
   });
   return AddLanes(sums);
 }
 
-Substituted SubstituteWithPositionTotal(std::u16string_view input, const SubstitutionTable& table,
-                                        char16_t* out) {
+AVX512_KERNEL Substituted SubstituteWithPositionTotal(std::u16string_view input,
+                                                      const SubstitutionTable& table,
+                                                      char16_t* out) {
   if (!FitsInBytes(table)) {
     return {SubstituteScalar(input, table, out), PositionTotal(input)};
   }
@@ -172,7 +177,7 @@ Substituted SubstituteWithPositionTotal(std::u16string_view input, const Substit
   const ByteTable positions = LoadByteTable(kPositionOfAscii);
   std::size_t written = 0;
   __m512i sums = _mm512_setzero_si512();
-  ForEachStep(input, [&](__m512i interleaved, __mmask64 present) {
+  ForEachStep(input, [&](__m512i interleaved, __mmask64 present) AVX512_KERNEL {
     const __m512i bytes = InInputOrder(interleaved);
     sums = _mm512_add_epi64(sums, PositionSums(positions, bytes));
     written += SubstituteStep(byteTable, bytes, present, out + written);
@@ -180,7 +185,9 @@ Substituted SubstituteWithPositionTotal(std::u16string_view input, const Substit
   return {written, AddLanes(sums)};
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
-#pragma GCC pop_options
+#endif
+#undef AVX512_KERNEL
 
 }  // namespace torvane::kernel::avx512
