@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <cstddef>
 
 #include "ui/qt_print_sheet_fit.h"
 #include "ui/text_conversion.h"
@@ -20,6 +21,18 @@ QString VisibleText(std::u16string_view text) {
   visible.remove(u'\r');
   visible.remove(u'\n');
   return visible;
+}
+
+// Names where the pages go, for the user: the printer, or the PDF file.
+QString DestinationName(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    return QStringLiteral("the file \"%1\"").arg(printer.outputFileName());
+  }
+  return QStringLiteral("the printer \"%1\"").arg(printer.printerName());
+}
+
+PrinterFailure FailureOn(const QPrinter& printer, const char* what) {
+  return PrinterFailure(ToU16(QString::fromLatin1(what).arg(DestinationName(printer))));
 }
 
 }  // namespace
@@ -53,7 +66,7 @@ void QtPrintJob::newPage() {
 void QtPrintJob::endDocument() {
   QPainter painter;
   if (!painter.begin(printer_.get())) {
-    throw PrinterFailure(u"The printer could not start the job.");
+    throw FailureOn(*printer_, "Could not start printing on %1.");
   }
   try {
     draw(painter);
@@ -62,7 +75,7 @@ void QtPrintJob::endDocument() {
     throw;
   }
   if (!painter.end() || printer_->printerState() == QPrinter::Error) {
-    throw PrinterFailure(u"The printer reported an error; the pages may not have been printed.");
+    throw FailureOn(*printer_, "Printing on %1 failed; the pages may not have been printed.");
   }
 }
 
@@ -97,7 +110,7 @@ void QtPrintJob::draw(QPainter& painter) {
 }
 
 void QtPrintJob::nextSheet() const {
-  if (!printer_->newPage()) throw PrinterFailure(u"The printer could not start a new page.");
+  if (!printer_->newPage()) throw FailureOn(*printer_, "Could not start a new page on %1.");
 }
 
 }  // namespace torvane::ui

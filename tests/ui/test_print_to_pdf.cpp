@@ -85,6 +85,8 @@ TEST_F(PrintToPdf, AFileThatCannotBeWrittenIsReported) {
   PrintText(state, view, printers);
   ASSERT_EQ(view.errors.size(), 1u);
   EXPECT_EQ(view.errors[0].first, u"Print");
+  EXPECT_NE(view.errors[0].second.find(ui::ToU16(pdfPath)), std::u16string::npos)
+      << "the message names the file";
   EXPECT_FALSE(QFileInfo::exists(pdfPath));
 }
 
