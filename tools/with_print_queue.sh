@@ -36,7 +36,8 @@ as_root=()
 
 # Where cups-pdf writes a job of this user: its "Out" setting, with ${HOME} and
 # ${USER} as cups-pdf expands them (from the password database, not the
-# environment).
+# environment). The quoted ${...} are literal: they are cups-pdf's placeholders.
+# shellcheck disable=SC2016
 pdf_output_dir() {
   local user home out
   user=$(id -un)
@@ -97,16 +98,17 @@ ErrorPolicy abort-job
 EOF
 
 cupsd_pid=
+# Under sudo the PID is sudo's, which passes the signal on to cupsd.
+scheduler_alive() { [[ -n "$cupsd_pid" ]] && jobs -rp | grep -qx "$cupsd_pid"; }
+# shellcheck disable=SC2317  # called by the trap
 stop_scheduler() {
-  if [[ -n "$cupsd_pid" ]] && kill -0 "$cupsd_pid" 2>/dev/null; then
+  if scheduler_alive; then
     "${as_root[@]}" kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
   fi
   "${as_root[@]}" rm -rf "$work"
 }
 trap stop_scheduler EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 "${as_root[@]}" cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" 2>"$work/log/cupsd_stderr" &
 cupsd_pid=$!
@@ -117,7 +119,7 @@ unset PRINTER LPDEST
 
 for _ in $(seq 1 100); do
   if lpstat -r 2>/dev/null | grep -q "scheduler is running"; then break; fi
-  if ! kill -0 "$cupsd_pid" 2>/dev/null; then break; fi
+  scheduler_alive || break
   sleep 0.1
 done
 if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
@@ -144,6 +146,12 @@ export TORVANE_PRINT_QUEUE=$queue
 TORVANE_PRINT_OUTPUT_DIR=$(pdf_output_dir)
 export TORVANE_PRINT_OUTPUT_DIR
 
+# In the background, so that an interrupt stops the scheduler at once rather
+# than when the command ends; the command is interrupted too.
+"$@" &
+command_pid=$!
+trap 'kill -INT "$command_pid" 2>/dev/null; exit 130' INT
+trap 'kill -TERM "$command_pid" 2>/dev/null; exit 143' TERM
 status=0
-"$@" || status=$?
+wait "$command_pid" || status=$?
 exit $status
