@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <variant>
 
+#include "tests/support/permission_checks.h"
 #include "ui/atomic_file_replace.h"
 #include "ui/qt_file_access.h"
 #include "ui/text_conversion.h"
@@ -102,9 +103,10 @@ TEST_F(QtFiles, AFileThatOpensButCannotBeReadIsAFailure) {
 }
 
 TEST_F(QtFiles, AFileWithoutReadPermissionIsAFailure) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
   write(path("secret.txt"), kOldDocument);
   ASSERT_TRUE(QFile::setPermissions(path("secret.txt"), QFileDevice::WriteOwner));
+  const testing::PermissionBitsEnforced asAnOrdinaryUser;
+  if (!asAnOrdinaryUser.active()) GTEST_SKIP() << "cannot make root obey permission bits here";
   EXPECT_FALSE(readFailure(path("secret.txt")).empty());
 }
 
@@ -178,10 +180,13 @@ TEST_F(QtFiles, ReplacingWhereNoFileCanBeCreatedFails) {
 }
 
 TEST_F(QtFiles, ReplacingInAFolderWithoutWritePermissionLeavesTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into folders whatever their permissions";
   write(path("old.txt"), kOldDocument);
   ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  EXPECT_TRUE(files.replaceFile(u16(path("old.txt")), kNewDocument));
+  {
+    const testing::PermissionBitsEnforced asAnOrdinaryUser;
+    if (!asAnOrdinaryUser.active()) GTEST_SKIP() << "cannot make root obey permission bits here";
+    EXPECT_TRUE(files.replaceFile(u16(path("old.txt")), kNewDocument));
+  }
   QFile::setPermissions(folder.path(),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(contents(path("old.txt")), kOldDocument);
