@@ -1,6 +1,11 @@
 // The automatic search beside the literal search, one forward pass and a plain
 // 256-entry table pass over the same text; with the heap's peak during a search.
 //
+// The literal search is the baseline: the search as the rules state it, written
+// plainly. For each alphabet one forward pass with the portable scalar loops
+// (kernel::SubstituteScalar and kernel::PositionTotalScalar, not the vector
+// kernel), then a find-based scan of its result for each common word.
+//
 // Sizes are in characters (2 bytes each). Run with --benchmark_repetitions and
 // compare medians; the "peak_x_text" counter is the search's heap peak over the
 // text's size in bytes, measured by the counting allocator below.
@@ -193,8 +198,8 @@ constexpr std::int64_t k100Mi = 100 << 20;
 BENCHMARK(BM_Search)
     ->ArgsProduct({{k64Ki, k1Mi, k16Mi, k100Mi}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-// The literal search takes about a second and a half a million characters: only
-// the sizes that finish within a minute.
+// The literal search takes over half a second a million characters: only the
+// sizes that finish within a minute.
 BENCHMARK(BM_LiteralSearch)
     ->ArgsProduct({{k64Ki, k1Mi, k16Mi}, {0, 1}})
     ->Iterations(1)

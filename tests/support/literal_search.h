@@ -9,16 +9,29 @@
 #include "core/cipher_alphabet.h"
 #include "core/common_words.h"
 #include "core/passes.h"
+#include "core/substitution_kernel.h"
 
 namespace torvane::testing {
 
+// The forward pass as a plain loop: the portable scalar kernel, one character at
+// a time, so that the oracle (and the benchmark's baseline) owes nothing to the
+// vector kernels.
+inline ForwardPassResult ScalarForwardPass(std::u16string_view source,
+                                           const CipherAlphabet& alphabet) {
+  ForwardPassResult pass;
+  pass.text.resize(source.size() + kernel::kOutputSlack);
+  pass.text.resize(kernel::SubstituteScalar(source, alphabet.forwardTable(), pass.text.data()));
+  pass.positionTotal = kernel::PositionTotalScalar(source);
+  return pass;
+}
+
 // The search as the rule states it, kept obviously right as the oracle for the
 // fast one: a forward pass for each alphabet in turn, its common words counted
-// one by one, stopping at the first alphabet that passes.
+// one by one with find, stopping at the first alphabet that passes.
 inline AlphabetSearchResult LiteralSearch(std::u16string_view source) {
   AlphabetSearchResult result;
   for (int number = 1; number <= kAlphabetCount; ++number) {
-    ForwardPassResult pass = ForwardPass(source, AlphabetByNumber(number));
+    ForwardPassResult pass = ScalarForwardPass(source, *AlphabetByNumber(number));
     result.positionTotal = pass.positionTotal;
     result.matchCount = CountCommonWords(pass.text);
     // The result's length divided by 23, to the nearest whole number.
@@ -40,7 +53,7 @@ inline std::array<std::int64_t, kAlphabetCount> LiteralHitsOfEveryAlphabet(
   std::array<std::int64_t, kAlphabetCount> hits{};
   for (int number = 1; number <= kAlphabetCount; ++number) {
     hits[static_cast<std::size_t>(number - 1)] =
-        CountCommonWords(ForwardPass(source, AlphabetByNumber(number)).text);
+        CountCommonWords(ScalarForwardPass(source, *AlphabetByNumber(number)).text);
   }
   return hits;
 }
