@@ -12,7 +12,7 @@ namespace torvane::search {
 namespace {
 
 // Small enough that the codes stay in the nearest cache between encoding and
-// scanning, and that a position fits the vector loop's 16 bits.
+// scanning, and that a call's positions fit the slots' 15-bit counts.
 constexpr std::size_t kBlockCharacters = 8192;
 static_assert(kLookahead + kBlockCharacters <= PairScan::kMostPositions);
 
@@ -24,10 +24,8 @@ AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, ScanLoops loop
   // The scan looks kLookahead codes ahead, so the last few codes of a block wait
   // for the next one, at the front of the buffer.
   std::vector<std::uint8_t> codes(kLookahead + kBlockCharacters + kEncodeSlack);
-  auto scan = std::make_unique<PairScan>();
-  const auto scanCodes = [&](std::size_t count) {
-    vector ? scan->scanAvx512(codes.data(), count) : scan->scanScalar(codes.data(), count);
-  };
+  auto scan = std::make_unique<PairScan>(vector);
+  const auto scanCodes = [&](std::size_t count) { scan->scan(codes.data(), count); };
 
   AlphabetHits result;
   std::size_t held = 0;

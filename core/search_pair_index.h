@@ -8,17 +8,23 @@
 
 // Every common word starts with a letter pair of one of three shapes (small
 // small, capital small, capital capital) and has only small letters after it.
-// The search counts each pair of those shapes once, keyed by its two letters and
-// by the small letter that follows it (or "none"), so one table of counts answers
-// every two- and three-letter word under every alphabet, and gives the
-// candidates for the longer ones.
+// The search counts each pair of those shapes once: a small-small or
+// capital-small pair keyed by its two letters and by the small letter that
+// follows it (or "none"), a capital-capital pair (only "OK" has that shape) by its
+// two letters alone. So one table of counts answers every two- and three-letter
+// word under every alphabet, and gives the candidates for the longer ones.
 namespace torvane::search {
 
 enum class PairShape : std::uint8_t { SmallSmall, CapitalSmall, CapitalCapital, Other };
 
-inline constexpr std::uint32_t kFollowerSlots = 27;  // a small letter, or anything else
-inline constexpr std::uint32_t kShapeSlots = 26 * 26 * kFollowerSlots;
-inline constexpr std::uint32_t kPairSlots = 3 * kShapeSlots;
+// A small letter, or anything else: 27 followers, spaced 32 apart so that the
+// counters of one pair (16 bits each) fill one cache line.
+inline constexpr std::uint32_t kFollowers = 27;
+inline constexpr std::uint32_t kFollowerSlots = 32;
+inline constexpr std::uint32_t kSmallSmallBase = 0;
+inline constexpr std::uint32_t kCapitalSmallBase = 26 * 26 * kFollowerSlots;
+inline constexpr std::uint32_t kCapitalCapitalBase = 2 * kCapitalSmallBase;
+inline constexpr std::uint32_t kPairSlots = kCapitalCapitalBase + 26 * 26;
 inline constexpr std::uint32_t kNotCounted = kPairSlots;  // a position that starts no such pair
 
 // The longest common word is six letters: a position needs five codes after it.
@@ -42,14 +48,24 @@ constexpr std::uint32_t FollowerSlot(std::uint8_t z) {
 // The slot of the pair that starts with codes x, y, followed by code z; or
 // kNotCounted.
 constexpr std::uint32_t PairIndex(std::uint8_t x, std::uint8_t y, std::uint8_t z) {
-  const PairShape shape = ShapeOf(x, y);
-  if (shape == PairShape::Other) return kNotCounted;
-  return static_cast<std::uint32_t>(shape) * kShapeSlots +
-         static_cast<std::uint32_t>(x & 31) * 26 * kFollowerSlots +
-         static_cast<std::uint32_t>(y & 31) * kFollowerSlots + FollowerSlot(z);
+  const std::uint32_t first = x & 31u;
+  const std::uint32_t second = y & 31u;
+  switch (ShapeOf(x, y)) {
+    case PairShape::SmallSmall:
+      return kSmallSmallBase + (first * 26 + second) * kFollowerSlots + FollowerSlot(z);
+    case PairShape::CapitalSmall:
+      return kCapitalSmallBase + (first * 26 + second) * kFollowerSlots + FollowerSlot(z);
+    case PairShape::CapitalCapital:
+      return kCapitalCapitalBase + first * 26 + second;
+    case PairShape::Other:
+      break;
+  }
+  return kNotCounted;
 }
 
-static_assert(PairIndex(25, 25, 64) + 1 == kShapeSlots);
+static_assert(FollowerSlot(kNotALetter) + 1 == kFollowers && kFollowers <= kFollowerSlots);
+static_assert(PairIndex(25, 25, kNotALetter) < kCapitalSmallBase);
+static_assert(PairIndex(kCapitalFlag + 25, 25, kNotALetter) < kCapitalCapitalBase);
 static_assert(PairIndex(kCapitalFlag + 25, kCapitalFlag + 25, kNotALetter) + 1 == kPairSlots);
 
 }  // namespace torvane::search

@@ -4,60 +4,83 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "core/cipher_alphabet.h"
 #include "core/search_pair_index.h"
 #include "core/search_word_tables.h"
 
-// The inner loop of the search: every position of the coded text adds 1 to its
-// pair slot, and a slot that may start a long word has the letters after it
-// compared with that word's tails.
+// The inner loop of the search: every counted position of the coded text adds 1
+// to its pair slot, and a slot that may start a long word has the letters after
+// it compared with that word's tails.
 namespace torvane::search {
-
-// Positions that start no counted pair go to one of these slots past the real
-// ones, spread so that a run of them does not wait on one counter.
-inline constexpr std::uint32_t kScratchSlots = 8;
 
 class PairScan {
  public:
-  // Each call counts fewer positions than this, so no 16-bit slot overflows
-  // before the counts are moved on into the alphabets' hits.
-  static constexpr std::size_t kMostPositions = 0xFFFF;
+  // The slot counts wrap around at kCountModulus. The hits of a short word
+  // between two looks at the counts are the difference of its slots' sums modulo
+  // kCountModulus, which is exact while fewer positions than that were counted in
+  // between; so the counts are looked at (never reset) at least that often.
+  static constexpr std::size_t kMostPositions = kCountModulus - 1;
 
-  // Counts the pairs starting at codes[0, count); `codes` holds kLookahead codes
-  // after them, and can be read up to 32 bytes beyond those.
-  void scanScalar(const std::uint8_t* codes, std::size_t count);
-  // The same with AVX-512; only where HasAvx512Vbmi2().
-  void scanAvx512(const std::uint8_t* codes, std::size_t count);
+  // Portable loops, or AVX-512 ones (only where HasAvx512Vbmi2()).
+  explicit PairScan(bool vectorLoops);
+
+  // Counts the pairs starting at codes[0, count), count <= kMostPositions;
+  // `codes` holds kLookahead codes after them, and can be read up to 64 bytes
+  // beyond those.
+  void scan(const std::uint8_t* codes, std::size_t count) {
+    vectorLoops_ ? scanAvx512(codes, count) : scanScalar(codes, count);
+  }
 
   // Every alphabet's common-word hits in all the positions counted so far.
   std::array<std::int64_t, kAlphabetCount> hitsOfEveryAlphabet();
 
  private:
-  void countLongWordsAt(const std::uint8_t* codes, std::uint32_t slot) {
+  void scanScalar(const std::uint8_t* codes, std::size_t count);
+  void scanAvx512(const std::uint8_t* codes, std::size_t count);
+
+  // The codes after a position's first three, as one little-endian number.
+  static std::uint32_t FollowingCodes(const std::uint8_t* codes) {
     static_assert(std::endian::native == std::endian::little);
     std::uint32_t following = 0;
     std::memcpy(&following, codes + 3, sizeof following);
-    for (const LongWordTail& tail : tables_.longWordTails(slot)) {
-      hits_[tail.alphabetIndex] += (following & tail.mask) == tail.codes;
-    }
+    return following;
   }
 
-  // Makes room for `count` more positions in the 16-bit slots.
+  // Makes room for `count` more positions before the counts wrap around.
   void reserve(std::size_t count);
-  // Adds the slots' counts to the alphabets' hits and starts them again at 0.
-  void moveSlotsIntoHits();
+  // Adds what the slots and tails counted since the last call to the alphabets'
+  // hits.
+  void moveCountsIntoHits();
+  // The sums, modulo kCountModulus, of the counts of every slot of the given
+  // pairs, and of the given slots.
+  std::uint32_t countsOfWholePairs(std::span<const std::uint32_t> firstSlots) const;
+  std::uint32_t countsOfWholePairsAvx512(std::span<const std::uint32_t> firstSlots) const;
+  std::uint32_t countsOfSlots(std::span<const std::uint32_t> slots) const;
 
   const SearchWordTables& tables_ = SearchWordTables::Get();
-  // 16-bit counts keep the slots of common letter pairs in the nearest cache.
-  std::vector<std::uint16_t> slots_ = std::vector<std::uint16_t>(kPairSlots + kScratchSlots);
-  std::size_t positionsInSlots_ = 0;
+  const bool vectorLoops_;
+  // The slot counters, starting on a cache line.
+  struct AlignedDelete {
+    void operator()(std::uint16_t* counters) const;
+  };
+  std::unique_ptr<std::uint16_t[], AlignedDelete> slots_;
+  std::size_t positionsSinceLastLook_ = 0;
+  // Each alphabet's sums over its whole pairs and single slots at the last look.
+  std::array<std::uint32_t, kAlphabetCount> wholePairsAtLastLook_{};
+  std::array<std::uint32_t, kAlphabetCount> singleSlotsAtLastLook_{};
+  // Hits of each long-word tail (same order as the tables' tails), with room
+  // for a whole tail group's vector past the last.
+  std::vector<std::uint32_t> tailHits_;
   std::array<std::int64_t, kAlphabetCount> hits_{};
-  // The vector loop's lists of (position, slot): all counted positions, and
-  // those that may start a long word.
-  std::vector<std::uint32_t> packedSlots_;
-  std::vector<std::uint32_t> candidates_;
+  // The vector loop's lists: the slots of the counted positions and, side by
+  // side, the positions; then the list indexes whose slot may start a long word.
+  std::vector<std::uint16_t> packedSlots_;
+  std::vector<std::uint16_t> packedPositions_;
+  std::vector<std::uint16_t> candidates_;
 };
 
 }  // namespace torvane::search

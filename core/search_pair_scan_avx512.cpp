@@ -7,77 +7,140 @@
 // uninitialised variables.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+#define TORVANE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,popcnt")))
 
 namespace torvane::search {
 namespace {
 
-constexpr std::uint32_t kPositionShift = 16;
-static_assert(kPairSlots + kScratchSlots <= (1u << kPositionShift));
+// Every slot and every position of one call fits a 16-bit lane.
+static_assert(kPairSlots <= 0x10000 && PairScan::kMostPositions <= 0x10000);
+// A pair's counters are one vector, on one cache line.
+static_assert(kFollowerSlots * sizeof(std::uint16_t) == sizeof(__m512i));
 
-// The slot base of each pair shape, by (kind of x) * 3 + (kind of y); all ones
-// where the shape is not counted.
-constexpr std::uint32_t kSkip = ~0u;
-alignas(64) constexpr std::array<std::uint32_t, 16> kShapeBase = {
-    0,           kSkip,           kSkip,  // x small
-    kShapeSlots, 2 * kShapeSlots, kSkip,  // x capital
-    kSkip,       kSkip,           kSkip,  // x not a letter
-    kSkip,       kSkip,           kSkip, kSkip, kSkip, kSkip, kSkip};
+// By (kind of x) * 3 + (kind of y): the slot of the pair shape's first pair
+// (all ones where the shape is not counted), and the weights of x, y and the
+// follower in the slot number (the follower's as a bit mask: it counts 1 or 0).
+constexpr std::uint16_t kSkip = 0xFFFF;
+constexpr std::uint16_t kXStep = 26 * kFollowerSlots;
+constexpr std::uint16_t kYStep = kFollowerSlots;
+alignas(64) constexpr std::array<std::uint16_t, 32> kShapeBase = {
+    kSmallSmallBase,
+    kSkip,
+    kSkip,  // x small
+    kCapitalSmallBase,
+    kCapitalCapitalBase,
+    kSkip,  // x capital
+    kSkip,
+    kSkip,
+    kSkip,  // x not a letter
+};
+alignas(64) constexpr std::array<std::uint16_t, 32> kXWeight = {kXStep, 0, 0, kXStep, 26};
+alignas(64) constexpr std::array<std::uint16_t, 32> kYWeight = {kYStep, 0, 0, kYStep, 1};
+alignas(64) constexpr std::array<std::uint16_t, 32> kFollowerBits = {0xFFFF, 0, 0, 0xFFFF, 0};
 
-// The codes at `at` to `at` + 15, one to a 32-bit lane.
-__attribute__((target("avx512f"))) __m512i LoadCodes(const std::uint8_t* at) {
-  return _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+// The codes at `at` to `at` + 31, one to a 16-bit lane.
+TORVANE_AVX512 __m512i LoadCodes(const std::uint8_t* at) {
+  return _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
+}
+
+// The kMostTailsAtASlot entries of a tail array from `at`.
+TORVANE_AVX512 __m256i LoadTails(const std::uint32_t* at) {
+  static_assert(kMostTailsAtASlot == 8);
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
 }  // namespace
 
-// Sixteen positions at a time: their slots are worked out side by side and the
-// counted ones packed, with their positions, into a list; the counting itself
-// (a table increment) stays scalar.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2"))) void
-PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
+// Three steps, each without a branch that depends on the text: (1) 32 positions
+// at a time, the slots are worked out side by side and the counted ones packed,
+// with their positions, into two lists; (2) the slot counts are incremented one
+// by one, noting the list entries whose counter carries kStartsLongWord; (3) at
+// each of those, the letters that follow are compared with all the slot's tails
+// at once.
+TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
   reserve(count);
-  packedSlots_.resize(count + 16);
-  candidates_.resize(count + 16);
+  packedSlots_.resize(count + 32);
+  packedPositions_.resize(count + 32);
+  candidates_.resize(count + 32);
+
   const __m512i shapeBase = _mm512_load_si512(kShapeBase.data());
-  const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  const __m512i letterBits = _mm512_set1_epi32(31);
-  const __m512i noFollower = _mm512_set1_epi32(26);
-  const __m512i skip = _mm512_set1_epi32(static_cast<int>(kSkip));
-  std::uint32_t* packed = packedSlots_.data();
-  for (std::size_t i = 0; i < count; i += 16) {
+  const __m512i xWeight = _mm512_load_si512(kXWeight.data());
+  const __m512i yWeight = _mm512_load_si512(kYWeight.data());
+  const __m512i followerBits = _mm512_load_si512(kFollowerBits.data());
+  const __m512i lanes = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
+                                         16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  const __m512i letterBits = _mm512_set1_epi16(31);
+  const __m512i noFollower = _mm512_set1_epi16(26);
+  const __m512i skip = _mm512_set1_epi16(static_cast<short>(kSkip));
+  std::size_t packed = 0;
+  for (std::size_t i = 0; i < count; i += 32) {
     const std::size_t left = count - i;
-    const __mmask16 inRange = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
+    const __mmask32 inRange = left >= 32 ? ~__mmask32{0} : (__mmask32{1} << left) - 1;
     const __m512i x = LoadCodes(codes + i);
     const __m512i y = LoadCodes(codes + i + 1);
     const __m512i z = LoadCodes(codes + i + 2);
-    const __m512i xKind = _mm512_srli_epi32(x, 5);
-    const __m512i kinds = _mm512_add_epi32(_mm512_add_epi32(xKind, _mm512_slli_epi32(xKind, 1)),
-                                           _mm512_srli_epi32(y, 5));
-    const __m512i base = _mm512_permutexvar_epi32(kinds, shapeBase);
-    const __mmask16 counted = inRange & _mm512_cmpneq_epi32_mask(base, skip);
-    const __m512i first =
-        _mm512_mullo_epi32(_mm512_and_si512(x, letterBits), _mm512_set1_epi32(26 * kFollowerSlots));
-    const __m512i second =
-        _mm512_mullo_epi32(_mm512_and_si512(y, letterBits), _mm512_set1_epi32(kFollowerSlots));
-    const __m512i slot = _mm512_add_epi32(
-        _mm512_add_epi32(base, first), _mm512_add_epi32(second, _mm512_min_epu32(z, noFollower)));
-    const __m512i position = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(i)), lanes);
-    const __m512i entry = _mm512_or_si512(slot, _mm512_slli_epi32(position, kPositionShift));
-    _mm512_storeu_si512(packed, _mm512_maskz_compress_epi32(counted, entry));
-    packed += _mm_popcnt_u32(counted);
+    const __m512i xKind = _mm512_srli_epi16(x, 5);
+    const __m512i kinds = _mm512_add_epi16(_mm512_add_epi16(xKind, _mm512_slli_epi16(xKind, 1)),
+                                           _mm512_srli_epi16(y, 5));
+    const __m512i base = _mm512_permutexvar_epi16(kinds, shapeBase);
+    const __mmask32 counted = inRange & _mm512_cmpneq_epi16_mask(base, skip);
+    const __m512i first = _mm512_mullo_epi16(_mm512_and_si512(x, letterBits),
+                                             _mm512_permutexvar_epi16(kinds, xWeight));
+    const __m512i second = _mm512_mullo_epi16(_mm512_and_si512(y, letterBits),
+                                              _mm512_permutexvar_epi16(kinds, yWeight));
+    const __m512i follower = _mm512_and_si512(_mm512_min_epu16(z, noFollower),
+                                              _mm512_permutexvar_epi16(kinds, followerBits));
+    const __m512i slot =
+        _mm512_add_epi16(_mm512_add_epi16(base, first), _mm512_add_epi16(second, follower));
+    const __m512i position = _mm512_add_epi16(_mm512_set1_epi16(static_cast<short>(i)), lanes);
+    _mm512_storeu_si512(packedSlots_.data() + packed, _mm512_maskz_compress_epi16(counted, slot));
+    _mm512_storeu_si512(packedPositions_.data() + packed,
+                        _mm512_maskz_compress_epi16(counted, position));
+    packed += static_cast<std::size_t>(_mm_popcnt_u32(counted));
   }
-  // The slots that may start a long word are noted without a branch, and their
-  // positions checked afterwards, so that the counting loop never mispredicts.
-  std::uint32_t* candidate = candidates_.data();
-  for (const std::uint32_t* at = packedSlots_.data(); at != packed; ++at) {
-    const std::uint32_t slot = *at & ((1u << kPositionShift) - 1);
-    ++slots_[slot];
-    *candidate = *at;
-    candidate += tables_.startsLongWord(slot);
+
+  std::uint16_t* const slots = slots_.get();
+  const std::uint16_t* const packedSlots = packedSlots_.data();
+  std::uint16_t* const candidates = candidates_.data();
+  std::size_t candidateCount = 0;
+#pragma GCC unroll 4
+  for (std::size_t k = 0; k < packed; ++k) {
+    const std::uint16_t before = slots[packedSlots[k]];
+    slots[packedSlots[k]] = static_cast<std::uint16_t>(before + kOneCount);
+    candidates[candidateCount] = static_cast<std::uint16_t>(k);
+    candidateCount += before & kStartsLongWord;
   }
-  for (const std::uint32_t* at = candidates_.data(); at != candidate; ++at) {
-    countLongWordsAt(codes + (*at >> kPositionShift), *at & ((1u << kPositionShift) - 1));
+
+  const LongWordTails& tails = tables_.tails();
+  const __m256i one = _mm256_set1_epi32(1);
+  for (std::size_t c = 0; c < candidateCount; ++c) {
+    const std::uint16_t k = candidates[c];
+    const TailGroup group = tables_.tailGroup(packedSlots_[k]);
+    const __m256i following =
+        _mm256_set1_epi32(static_cast<int>(FollowingCodes(codes + packedPositions_[k])));
+    const __m256i masks = LoadTails(tails.masks.data() + group.first);
+    const __m256i wanted = LoadTails(tails.codes.data() + group.first);
+    const __mmask8 inGroup = static_cast<__mmask8>((1u << group.count) - 1);
+    const __mmask8 matched =
+        _mm256_mask_cmpeq_epi32_mask(inGroup, _mm256_and_si256(following, masks), wanted);
+    std::uint32_t* const hits = tailHits_.data() + group.first;
+    const __m256i before = LoadTails(hits);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(hits),
+                        _mm256_mask_add_epi32(before, matched, before, one));
   }
+}
+
+TORVANE_AVX512 std::uint32_t PairScan::countsOfWholePairsAvx512(
+    std::span<const std::uint32_t> firstSlots) const {
+  const __m512i ones = _mm512_set1_epi16(1);
+  __m512i sums = _mm512_setzero_si512();
+  for (const std::uint32_t first : firstSlots) {
+    const __m512i counts = _mm512_srli_epi16(_mm512_load_si512(slots_.get() + first), kCountShift);
+    sums = _mm512_add_epi32(sums, _mm512_madd_epi16(counts, ones));
+  }
+  return static_cast<std::uint32_t>(_mm512_reduce_add_epi32(sums)) % kCountModulus;
 }
 
 }  // namespace torvane::search
@@ -90,6 +153,16 @@ namespace torvane::search {
 
 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
   scanScalar(codes, count);
+}
+
+std::uint32_t PairScan::countsOfWholePairsAvx512(std::span<const std::uint32_t> firstSlots) const {
+  std::uint32_t sum = 0;
+  for (const std::uint32_t first : firstSlots) {
+    for (std::uint32_t slot = first; slot < first + kFollowerSlots; ++slot) {
+      sum += slots_[slot] >> kCountShift;
+    }
+  }
+  return sum % kCountModulus;
 }
 
 }  // namespace torvane::search

@@ -24,10 +24,12 @@ std::vector<std::uint8_t> InverseCodes(std::u16string_view word, const CipherAlp
 
 }  // namespace
 
-SearchWordTables::SearchWordTables() : firstTail_(kPairSlots + 2, 0) {
+SearchWordTables::SearchWordTables() {
   struct Start {
     std::uint32_t slot;
-    LongWordTail tail;
+    std::uint32_t codes;
+    std::uint32_t mask;
+    std::uint32_t alphabetIndex;
   };
   std::vector<Start> starts;
   for (int index = 0; index < kAlphabetCount; ++index) {
@@ -38,21 +40,21 @@ SearchWordTables::SearchWordTables() : firstTail_(kPairSlots + 2, 0) {
       assert(word.size() >= 2 && word.size() <= kMaxWordLength);
       const std::vector<std::uint8_t> codes = InverseCodes(word, alphabet);
       assert(std::all_of(codes.begin() + 2, codes.end(), IsSmallLetter));
-      if (codes.size() == 2) {
-        shortWordSlots_[static_cast<std::size_t>(index)].push_back(
-            {PairIndex(codes[0], codes[1], 0), kFollowerSlots});
+      const std::size_t alphabetSlot = static_cast<std::size_t>(index);
+      if (codes.size() == 2 && ShapeOf(codes[0], codes[1]) != PairShape::CapitalCapital) {
+        wholePairs_[alphabetSlot].push_back(PairIndex(codes[0], codes[1], 0));
         continue;
       }
-      const std::uint32_t slot = PairIndex(codes[0], codes[1], codes[2]);
+      const std::uint32_t slot = PairIndex(codes[0], codes[1], codes.size() > 2 ? codes[2] : 0);
       assert(slot != kNotCounted);
-      if (codes.size() == 3) {
-        shortWordSlots_[static_cast<std::size_t>(index)].push_back({slot, 1});
+      if (codes.size() <= 3) {
+        singleSlots_[alphabetSlot].push_back(slot);
         continue;
       }
-      Start start{slot, {0, 0, static_cast<std::uint32_t>(index)}};
+      Start start{slot, 0, 0, static_cast<std::uint32_t>(index)};
       for (std::size_t k = 3; k < codes.size(); ++k) {
-        start.tail.codes |= std::uint32_t{codes[k]} << (8 * (k - 3));
-        start.tail.mask |= std::uint32_t{0xFF} << (8 * (k - 3));
+        start.codes |= std::uint32_t{codes[k]} << (8 * (k - 3));
+        start.mask |= std::uint32_t{0xFF} << (8 * (k - 3));
       }
       starts.push_back(start);
     }
@@ -60,12 +62,20 @@ SearchWordTables::SearchWordTables() : firstTail_(kPairSlots + 2, 0) {
   std::stable_sort(starts.begin(), starts.end(),
                    [](const Start& a, const Start& b) { return a.slot < b.slot; });
   for (const Start& start : starts) {
-    longWordTails_.push_back(start.tail);
-    longWordStarts_[start.slot / 64] |= std::uint64_t{1} << (start.slot % 64);
-    ++firstTail_[start.slot + 1];
+    TailGroup& group = tailGroups_[start.slot];
+    if (group.count == 0) group.first = static_cast<std::uint16_t>(tails_.codes.size());
+    ++group.count;
+    assert(group.count <= kMostTailsAtASlot);
+    freshSlots_[start.slot] = kStartsLongWord;
+    tails_.codes.push_back(start.codes);
+    tails_.masks.push_back(start.mask);
+    tails_.alphabetIndex.push_back(start.alphabetIndex);
   }
-  for (std::size_t slot = 1; slot < firstTail_.size(); ++slot)
-    firstTail_[slot] += firstTail_[slot - 1];
+  tails_.count = tails_.codes.size();
+  // A code never has its top bit set, so a tail wanting 0xFF matches nothing.
+  tails_.codes.resize(tails_.count + kMostTailsAtASlot, 0xFF);
+  tails_.masks.resize(tails_.count + kMostTailsAtASlot, 0xFF);
+  tails_.alphabetIndex.resize(tails_.count + kMostTailsAtASlot, 0);
 }
 
 const SearchWordTables& SearchWordTables::Get() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -14,19 +13,33 @@
 // letters that must follow.
 namespace torvane::search {
 
-// `count` consecutive pair slots from `first`.
-struct SlotRange {
-  std::uint32_t first = 0;
-  std::uint32_t count = 0;
-};
+// A slot's counter holds its count in the upper 15 bits, so that it can wrap
+// around without touching bit 0. Bit 0, set from the start, marks a slot that may
+// start a long word, so that the scan learns it from the counter it increments
+// anyway.
+inline constexpr std::uint16_t kStartsLongWord = 1;
+inline constexpr std::uint16_t kOneCount = 2;
+inline constexpr int kCountShift = 1;
+inline constexpr std::uint32_t kCountModulus = 1u << 15;
 
-// The part of a long word after its first three letters, under one alphabet:
-// the (up to three) codes after a candidate position's third, read as one
-// little-endian 32-bit number, match when (read & mask) == codes.
-struct LongWordTail {
-  std::uint32_t codes = 0;
-  std::uint32_t mask = 0;
-  std::uint32_t alphabetIndex = 0;  // 0 for alphabet 1
+// The long-word tails that start at one slot: entries [first, first + count) of
+// the tail arrays. No slot has more than kMostTailsAtASlot.
+struct TailGroup {
+  std::uint16_t first = 0;
+  std::uint16_t count = 0;
+};
+inline constexpr std::uint32_t kMostTailsAtASlot = 8;
+
+// The part of a long word after its first three letters, under one alphabet: the
+// (up to three) codes after a candidate position's third, read as one
+// little-endian 32-bit number, match when (read & tailMasks[t]) == tailCodes[t].
+// Kept as separate arrays so that a slot's tails load as vectors; each array
+// holds kMostTailsAtASlot entries past the last tail that never match.
+struct LongWordTails {
+  std::vector<std::uint32_t> codes;
+  std::vector<std::uint32_t> masks;
+  std::vector<std::uint32_t> alphabetIndex;  // 0 for alphabet 1
+  std::size_t count = 0;                     // the real tails, before the padding
 };
 
 class SearchWordTables {
@@ -34,27 +47,29 @@ class SearchWordTables {
   // Built once from the common words and the 70 alphabets.
   static const SearchWordTables& Get();
 
-  std::span<const SlotRange> shortWordSlots(int alphabetIndex) const {
-    return shortWordSlots_[static_cast<std::size_t>(alphabetIndex)];
+  // The two- and three-letter words under one alphabet: the first slots of the
+  // pairs whose every follower is a hit, and the single slots that are a hit.
+  // Each position adds to one slot, and the words are distinct, so a position
+  // adds at most 1 to the sum over either list.
+  std::span<const std::uint32_t> wholePairs(int alphabetIndex) const {
+    return wholePairs_[static_cast<std::size_t>(alphabetIndex)];
   }
-  bool startsLongWord(std::uint32_t slot) const {
-    return (longWordStarts_[slot / 64] >> (slot % 64)) & 1;
+  std::span<const std::uint32_t> singleSlots(int alphabetIndex) const {
+    return singleSlots_[static_cast<std::size_t>(alphabetIndex)];
   }
-  std::span<const LongWordTail> longWordTails(std::uint32_t slot) const {
-    return std::span(longWordTails_)
-        .subspan(firstTail_[slot], firstTail_[slot + 1] - firstTail_[slot]);
-  }
+  // The counters a scan starts from: all counts 0, kStartsLongWord where it applies.
+  std::span<const std::uint16_t> freshSlots() const { return freshSlots_; }
+  TailGroup tailGroup(std::uint32_t slot) const { return tailGroups_[slot]; }
+  const LongWordTails& tails() const { return tails_; }
 
  private:
   SearchWordTables();
 
-  std::array<std::vector<SlotRange>, kAlphabetCount> shortWordSlots_;
-  // One bit a slot, so the scan's test stays in the nearest cache; the bits past
-  // the pair slots stay 0 and serve the scan's scratch slots.
-  std::array<std::uint64_t, kPairSlots / 64 + 2> longWordStarts_{};
-  // The tails of slot s are longWordTails_[firstTail_[s], firstTail_[s + 1]).
-  std::vector<std::uint32_t> firstTail_;
-  std::vector<LongWordTail> longWordTails_;
+  std::array<std::vector<std::uint32_t>, kAlphabetCount> wholePairs_;
+  std::array<std::vector<std::uint32_t>, kAlphabetCount> singleSlots_;
+  std::vector<std::uint16_t> freshSlots_ = std::vector<std::uint16_t>(kPairSlots);
+  std::vector<TailGroup> tailGroups_ = std::vector<TailGroup>(kPairSlots);
+  LongWordTails tails_;
 };
 
 }  // namespace torvane::search

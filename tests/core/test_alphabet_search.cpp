@@ -175,6 +175,23 @@ TEST(AlphabetHitCount, MatchesTheLiteralCountOnLongTexts) {
   ExpectSameCountsAsTheLiteralSearch(BackwardPass(english, AlphabetByNumber(44)));
 }
 
+// One stretch repeated until single counters have wrapped around several times
+// (each position adds to one counter), in plain and under other alphabets.
+TEST(AlphabetHitCount, StaysExactWhenOneCounterTakesMostPositions) {
+  struct Case {
+    std::u16string_view unit;
+    int madeWith;  // 0: as it stands
+  };
+  for (const Case& c : {Case{u"to", 0}, Case{u"then", 0}, Case{u"OK", 0}, Case{u"always ", 0},
+                        Case{u"Im", 7}, Case{u"there", 45}, Case{u"a", 0}, Case{u"theirHow", 31}}) {
+    std::u16string text;
+    while (text.size() < 150000) text += c.unit;
+    if (c.madeWith != 0) text = BackwardPass(text, AlphabetByNumber(c.madeWith));
+    SCOPED_TRACE(Narrow(c.unit));
+    ExpectSameCountsAsTheLiteralSearch(text);
+  }
+}
+
 TEST(AlphabetHitCount, CountsEveryWordUnderEveryAlphabet) {
   for (int n = 1; n <= kAlphabetCount; ++n) {
     for (const std::u16string_view word : kCommonWords) {
