@@ -74,6 +74,10 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
   const __m512i letterBits = _mm512_set1_epi16(31);
   const __m512i noFollower = _mm512_set1_epi16(26);
   const __m512i skip = _mm512_set1_epi16(static_cast<short>(kSkip));
+  const __m512i pairsLow = _mm512_load_si512(tables_.smallPairsStartingWords().data());
+  const __m512i pairsHigh = _mm512_load_si512(tables_.smallPairsStartingWords().data() + 32);
+  const __m512i lowFourBits = _mm512_set1_epi16(15);
+  const __m512i lowBit = _mm512_set1_epi16(1);
   std::size_t packed = 0;
   for (std::size_t i = 0; i < count; i += 32) {
     const std::size_t left = count - i;
@@ -85,7 +89,15 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
     const __m512i kinds = _mm512_add_epi16(_mm512_add_epi16(xKind, _mm512_slli_epi16(xKind, 1)),
                                            _mm512_srli_epi16(y, 5));
     const __m512i base = _mm512_permutexvar_epi16(kinds, shapeBase);
-    const __mmask32 counted = inRange & _mm512_cmpneq_epi16_mask(base, skip);
+    // A small-small pair that starts no word is left out (its bit is looked up
+    // as in smallPairsStartingWords()); the other counted shapes all stay.
+    const __m512i pairEntry = _mm512_or_si512(_mm512_slli_epi16(_mm512_srli_epi16(y, 4), 5), x);
+    const __m512i pairBits = _mm512_permutex2var_epi16(pairsLow, pairEntry, pairsHigh);
+    const __mmask32 startsWords = _mm512_test_epi16_mask(
+        _mm512_srlv_epi16(pairBits, _mm512_and_si512(y, lowFourBits)), lowBit);
+    const __mmask32 smallSmall = _mm512_cmpeq_epi16_mask(kinds, _mm512_setzero_si512());
+    const __mmask32 counted = inRange & _mm512_cmpneq_epi16_mask(base, skip) &
+                              (startsWords | static_cast<__mmask32>(~smallSmall));
     const __m512i first = _mm512_mullo_epi16(_mm512_and_si512(x, letterBits),
                                              _mm512_permutexvar_epi16(kinds, xWeight));
     const __m512i second = _mm512_mullo_epi16(_mm512_and_si512(y, letterBits),
@@ -132,15 +144,18 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
   }
 }
 
+// The lanes add up modulo 2^16, which keeps the sum right modulo kCountModulus.
 TORVANE_AVX512 std::uint32_t PairScan::countsOfWholePairsAvx512(
     std::span<const std::uint32_t> firstSlots) const {
-  const __m512i ones = _mm512_set1_epi16(1);
+  static_assert(0x10000 % kCountModulus == 0);
   __m512i sums = _mm512_setzero_si512();
   for (const std::uint32_t first : firstSlots) {
-    const __m512i counts = _mm512_srli_epi16(_mm512_load_si512(slots_.get() + first), kCountShift);
-    sums = _mm512_add_epi32(sums, _mm512_madd_epi16(counts, ones));
+    sums = _mm512_add_epi16(
+        sums, _mm512_srli_epi16(_mm512_load_si512(slots_.get() + first), kCountShift));
   }
-  return static_cast<std::uint32_t>(_mm512_reduce_add_epi32(sums)) % kCountModulus;
+  const __m512i wide = _mm512_add_epi32(_mm512_cvtepu16_epi32(_mm512_castsi512_si256(sums)),
+                                        _mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(sums, 1)));
+  return static_cast<std::uint32_t>(_mm512_reduce_add_epi32(wide)) % kCountModulus;
 }
 
 }  // namespace torvane::search

@@ -40,6 +40,10 @@ SearchWordTables::SearchWordTables() {
       assert(word.size() >= 2 && word.size() <= kMaxWordLength);
       const std::vector<std::uint8_t> codes = InverseCodes(word, alphabet);
       assert(std::all_of(codes.begin() + 2, codes.end(), IsSmallLetter));
+      if (ShapeOf(codes[0], codes[1]) == PairShape::SmallSmall) {
+        smallPairsStartingWords_[codes[1] / 16 * 32 + codes[0]] |=
+            static_cast<std::uint16_t>(1u << (codes[1] % 16));
+      }
       const std::size_t alphabetSlot = static_cast<std::size_t>(index);
       if (codes.size() == 2 && ShapeOf(codes[0], codes[1]) != PairShape::CapitalCapital) {
         wholePairs_[alphabetSlot].push_back(PairIndex(codes[0], codes[1], 0));

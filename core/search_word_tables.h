@@ -59,6 +59,12 @@ class SearchWordTables {
   }
   // The counters a scan starts from: all counts 0, kStartsLongWord where it applies.
   std::span<const std::uint16_t> freshSlots() const { return freshSlots_; }
+  // Bit (y % 16) of entry (y / 16) * 32 + x is set when some word under some
+  // alphabet starts with the small letters x, y: the slots of other small-small
+  // pairs are never read, so their positions need not be counted.
+  const std::array<std::uint16_t, 64>& smallPairsStartingWords() const {
+    return smallPairsStartingWords_;
+  }
   TailGroup tailGroup(std::uint32_t slot) const { return tailGroups_[slot]; }
   const LongWordTails& tails() const { return tails_; }
 
@@ -67,6 +73,7 @@ class SearchWordTables {
 
   std::array<std::vector<std::uint32_t>, kAlphabetCount> wholePairs_;
   std::array<std::vector<std::uint32_t>, kAlphabetCount> singleSlots_;
+  alignas(64) std::array<std::uint16_t, 64> smallPairsStartingWords_{};
   std::vector<std::uint16_t> freshSlots_ = std::vector<std::uint16_t>(kPairSlots);
   std::vector<TailGroup> tailGroups_ = std::vector<TailGroup>(kPairSlots);
   LongWordTails tails_;
