@@ -36,8 +36,11 @@ void QtWorkspaceView::setText(std::u16string_view text) {
   edit.insertText(CommandTextToBoxText(text));
   edit.endEditBlock();
 
+  // Only the caret's position stays put on an insert, not its anchor: drop the
+  // selection that leaves.
   caret = textBox_->textCursor();
   caret.setKeepPositionOnInsert(false);
+  caret.clearSelection();
   textBox_->setTextCursor(caret);
 }
 

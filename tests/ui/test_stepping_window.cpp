@@ -22,6 +22,13 @@ TEST_F(SteppingWindow, CreateCipherWorksOnTheCapturedText) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone afterwards";
 }
 
+TEST_F(SteppingWindow, TheNewTextShowsFromItsStartWithNothingSelected) {
+  typeText("abc def");
+  click("cmdNextCipher");
+  EXPECT_EQ(textBox()->textCursor().position(), 0);
+  EXPECT_FALSE(textBox()->textCursor().hasSelection());
+}
+
 TEST_F(SteppingWindow, SeventiethClickShowsSeventyAndTheNextOne) {
   typeText("abc");
   for (int i = 0; i < 70; ++i) click(i % 2 == 0 ? "cmdcreate" : "cmdNextCipher");
