@@ -2,13 +2,16 @@
 # make test  installs what is missing, builds, and runs every test, then again
 #            under AddressSanitizer + UndefinedBehaviorSanitizer
 # make bench builds and runs the benchmarks
+# make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
+#            bounded time: FUZZ_SECONDS, 60 by default; new inputs go to
+#            build-fuzz/corpus, the seeds stay in fuzz/corpus
 
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 CMAKE      := cmake -G Ninja -Wno-dev
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench format
+.PHONY: all deps build build-asan run test bench fuzz format
 
 all: build
 
@@ -35,10 +38,6 @@ bench: build
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-# make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
-#            bounded time: FUZZ_SECONDS, 60 by default; new inputs go to
-#            build-fuzz/corpus, the seeds stay in fuzz/corpus
-.PHONY: fuzz
 fuzz: deps
 	@$(CMAKE) -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz --target record_reader_fuzzer
