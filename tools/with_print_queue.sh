@@ -57,7 +57,6 @@ mkdir -p "$work/etc/ppd" "$work/spool" "$work/cache" "$work/state" "$work/log"
 
 cat >"$work/cups-files.conf" <<EOF
 SystemGroup root lpadmin
-PeerCred on
 ServerRoot $work/etc
 RequestRoot $work/spool
 CacheDir $work/cache
@@ -68,7 +67,7 @@ PageLog $work/log/page_log
 EOF
 
 # Reachable only through its own socket. Anyone may print; only root (known by
-# the socket's peer credentials) may change the queue. A job the backend fails
+# the socket's peer credentials, on by default) may change the queue. A job the backend fails
 # is dropped rather than retried, so a broken queue shows as a missing PDF.
 cat >"$work/cupsd.conf" <<EOF
 LogLevel warn
