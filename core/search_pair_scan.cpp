@@ -23,7 +23,7 @@ void PairScan::AlignedDelete::operator()(std::uint16_t* counters) const {
 }
 
 void PairScan::scanScalar(const std::uint8_t* codes, std::size_t count) {
-  reserve(count);
+  reserve(count);  // every position, as they are counted one by one
   const LongWordTails& tails = tables_.tails();
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t slot = PairIndex(codes[i], codes[i + 1], codes[i + 2]);

@@ -50,7 +50,7 @@ class PairScan {
     return following;
   }
 
-  // Makes room for `count` more positions before the counts wrap around.
+  // Makes room for `count` more counted positions before the counts wrap around.
   void reserve(std::size_t count);
   // Adds what the slots and tails counted since the last call to the alphabets'
   // hits.
@@ -76,10 +76,12 @@ class PairScan {
   // for a whole tail group's vector past the last.
   std::vector<std::uint32_t> tailHits_;
   std::array<std::int64_t, kAlphabetCount> hits_{};
-  // The vector loop's lists: the slots of the counted positions and, side by
-  // side, the positions; then the list indexes whose slot may start a long word.
-  std::vector<std::uint16_t> packedSlots_;
-  std::vector<std::uint16_t> packedPositions_;
+  // The vector loop's lists: the slots of the counted positions whose pair
+  // starts no long word; the slots of the others and, side by side, their
+  // positions; then the indexes into the latter whose slot may start a long word.
+  std::vector<std::uint16_t> plainSlots_;
+  std::vector<std::uint16_t> flaggableSlots_;
+  std::vector<std::uint16_t> flaggablePositions_;
   std::vector<std::uint16_t> candidates_;
 };
 

@@ -54,15 +54,17 @@ TORVANE_AVX512 __m256i LoadTails(const std::uint32_t* at) {
 }  // namespace
 
 // Three steps, each without a branch that depends on the text: (1) 32 positions
-// at a time, the slots are worked out side by side and the counted ones packed,
-// with their positions, into two lists; (2) the slot counts are incremented one
-// by one, noting the list entries whose counter carries kStartsLongWord; (3) at
-// each of those, the letters that follow are compared with all the slot's tails
-// at once.
+// at a time, the slots are worked out side by side and the counted ones packed
+// into two lists: those whose pair can start no long word, and the others with
+// their positions; (2) the slot counts are incremented one by one, and for the
+// second list the entries whose counter carries kStartsLongWord are noted; (3)
+// at each of those, the letters that follow are compared with all the slot's
+// tails at once. Most counted positions go to the first list, whose increments
+// are the cheapest the loop can do.
 TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
-  reserve(count);
-  packedSlots_.resize(count + 32);
-  packedPositions_.resize(count + 32);
+  plainSlots_.resize(count + 32);
+  flaggableSlots_.resize(count + 32);
+  flaggablePositions_.resize(count + 32);
   candidates_.resize(count + 32);
 
   const __m512i shapeBase = _mm512_load_si512(kShapeBase.data());
@@ -76,9 +78,13 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
   const __m512i skip = _mm512_set1_epi16(static_cast<short>(kSkip));
   const __m512i pairsLow = _mm512_load_si512(tables_.smallPairsStartingWords().data());
   const __m512i pairsHigh = _mm512_load_si512(tables_.smallPairsStartingWords().data() + 32);
+  const __m512i longPairsLow = _mm512_load_si512(tables_.smallPairsStartingLongWords().data());
+  const __m512i longPairsHigh =
+      _mm512_load_si512(tables_.smallPairsStartingLongWords().data() + 32);
   const __m512i lowFourBits = _mm512_set1_epi16(15);
   const __m512i lowBit = _mm512_set1_epi16(1);
-  std::size_t packed = 0;
+  std::size_t plainCount = 0;
+  std::size_t flaggableCount = 0;
   for (std::size_t i = 0; i < count; i += 32) {
     const std::size_t left = count - i;
     const __mmask32 inRange = left >= 32 ? ~__mmask32{0} : (__mmask32{1} << left) - 1;
@@ -89,15 +95,23 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
     const __m512i kinds = _mm512_add_epi16(_mm512_add_epi16(xKind, _mm512_slli_epi16(xKind, 1)),
                                            _mm512_srli_epi16(y, 5));
     const __m512i base = _mm512_permutexvar_epi16(kinds, shapeBase);
-    // A small-small pair that starts no word is left out (its bit is looked up
-    // as in smallPairsStartingWords()); the other counted shapes all stay.
+    // A small-small pair's bits are looked up as in smallPairsStartingWords():
+    // one that starts no word is left out, one that starts no long word goes to
+    // the plain list. Pairs of the other counted shapes are all counted, as
+    // flaggable.
     const __m512i pairEntry = _mm512_or_si512(_mm512_slli_epi16(_mm512_srli_epi16(y, 4), 5), x);
+    const __m512i bitOfY = _mm512_and_si512(y, lowFourBits);
     const __m512i pairBits = _mm512_permutex2var_epi16(pairsLow, pairEntry, pairsHigh);
-    const __mmask32 startsWords = _mm512_test_epi16_mask(
-        _mm512_srlv_epi16(pairBits, _mm512_and_si512(y, lowFourBits)), lowBit);
+    const __m512i longPairBits = _mm512_permutex2var_epi16(longPairsLow, pairEntry, longPairsHigh);
+    const __mmask32 startsWords =
+        _mm512_test_epi16_mask(_mm512_srlv_epi16(pairBits, bitOfY), lowBit);
+    const __mmask32 startsLongWords =
+        _mm512_test_epi16_mask(_mm512_srlv_epi16(longPairBits, bitOfY), lowBit);
     const __mmask32 smallSmall = _mm512_cmpeq_epi16_mask(kinds, _mm512_setzero_si512());
     const __mmask32 counted = inRange & _mm512_cmpneq_epi16_mask(base, skip) &
                               (startsWords | static_cast<__mmask32>(~smallSmall));
+    const __mmask32 flaggable = counted & (startsLongWords | static_cast<__mmask32>(~smallSmall));
+    const __mmask32 plain = counted & static_cast<__mmask32>(~flaggable);
     const __m512i first = _mm512_mullo_epi16(_mm512_and_si512(x, letterBits),
                                              _mm512_permutexvar_epi16(kinds, xWeight));
     const __m512i second = _mm512_mullo_epi16(_mm512_and_si512(y, letterBits),
@@ -107,20 +121,30 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
     const __m512i slot =
         _mm512_add_epi16(_mm512_add_epi16(base, first), _mm512_add_epi16(second, follower));
     const __m512i position = _mm512_add_epi16(_mm512_set1_epi16(static_cast<short>(i)), lanes);
-    _mm512_storeu_si512(packedSlots_.data() + packed, _mm512_maskz_compress_epi16(counted, slot));
-    _mm512_storeu_si512(packedPositions_.data() + packed,
-                        _mm512_maskz_compress_epi16(counted, position));
-    packed += static_cast<std::size_t>(_mm_popcnt_u32(counted));
+    _mm512_storeu_si512(plainSlots_.data() + plainCount, _mm512_maskz_compress_epi16(plain, slot));
+    _mm512_storeu_si512(flaggableSlots_.data() + flaggableCount,
+                        _mm512_maskz_compress_epi16(flaggable, slot));
+    _mm512_storeu_si512(flaggablePositions_.data() + flaggableCount,
+                        _mm512_maskz_compress_epi16(flaggable, position));
+    plainCount += static_cast<std::size_t>(_mm_popcnt_u32(plain));
+    flaggableCount += static_cast<std::size_t>(_mm_popcnt_u32(flaggable));
   }
 
+  // Only the increments to come can wrap a counter around.
+  reserve(plainCount + flaggableCount);
   std::uint16_t* const slots = slots_.get();
-  const std::uint16_t* const packedSlots = packedSlots_.data();
+  const std::uint16_t* const plainSlots = plainSlots_.data();
+#pragma GCC unroll 4
+  for (std::size_t k = 0; k < plainCount; ++k) {
+    slots[plainSlots[k]] = static_cast<std::uint16_t>(slots[plainSlots[k]] + kOneCount);
+  }
+  const std::uint16_t* const flaggableSlots = flaggableSlots_.data();
   std::uint16_t* const candidates = candidates_.data();
   std::size_t candidateCount = 0;
 #pragma GCC unroll 4
-  for (std::size_t k = 0; k < packed; ++k) {
-    const std::uint16_t before = slots[packedSlots[k]];
-    slots[packedSlots[k]] = static_cast<std::uint16_t>(before + kOneCount);
+  for (std::size_t k = 0; k < flaggableCount; ++k) {
+    const std::uint16_t before = slots[flaggableSlots[k]];
+    slots[flaggableSlots[k]] = static_cast<std::uint16_t>(before + kOneCount);
     candidates[candidateCount] = static_cast<std::uint16_t>(k);
     candidateCount += before & kStartsLongWord;
   }
@@ -129,9 +153,9 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
   const __m256i one = _mm256_set1_epi32(1);
   for (std::size_t c = 0; c < candidateCount; ++c) {
     const std::uint16_t k = candidates[c];
-    const TailGroup group = tables_.tailGroup(packedSlots_[k]);
+    const TailGroup group = tables_.tailGroup(flaggableSlots[k]);
     const __m256i following =
-        _mm256_set1_epi32(static_cast<int>(FollowingCodes(codes + packedPositions_[k])));
+        _mm256_set1_epi32(static_cast<int>(FollowingCodes(codes + flaggablePositions_[k])));
     const __m256i masks = LoadTails(tails.masks.data() + group.first);
     const __m256i wanted = LoadTails(tails.codes.data() + group.first);
     const __mmask8 inGroup = static_cast<__mmask8>((1u << group.count) - 1);

@@ -41,8 +41,10 @@ SearchWordTables::SearchWordTables() {
       const std::vector<std::uint8_t> codes = InverseCodes(word, alphabet);
       assert(std::all_of(codes.begin() + 2, codes.end(), IsSmallLetter));
       if (ShapeOf(codes[0], codes[1]) == PairShape::SmallSmall) {
-        smallPairsStartingWords_[codes[1] / 16 * 32 + codes[0]] |=
-            static_cast<std::uint16_t>(1u << (codes[1] % 16));
+        const std::size_t entry = codes[1] / 16 * 32 + codes[0];
+        const auto bit = static_cast<std::uint16_t>(1u << (codes[1] % 16));
+        smallPairsStartingWords_[entry] |= bit;
+        if (codes.size() > 3) smallPairsStartingLongWords_[entry] |= bit;
       }
       const std::size_t alphabetSlot = static_cast<std::size_t>(index);
       if (codes.size() == 2 && ShapeOf(codes[0], codes[1]) != PairShape::CapitalCapital) {

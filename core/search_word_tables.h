@@ -65,6 +65,11 @@ class SearchWordTables {
   const std::array<std::uint16_t, 64>& smallPairsStartingWords() const {
     return smallPairsStartingWords_;
   }
+  // The same for the small-letter pairs that may start a long word: only the
+  // positions at those (and at pairs of other shapes) can reach a tail check.
+  const std::array<std::uint16_t, 64>& smallPairsStartingLongWords() const {
+    return smallPairsStartingLongWords_;
+  }
   TailGroup tailGroup(std::uint32_t slot) const { return tailGroups_[slot]; }
   const LongWordTails& tails() const { return tails_; }
 
@@ -74,6 +79,7 @@ class SearchWordTables {
   std::array<std::vector<std::uint32_t>, kAlphabetCount> wholePairs_;
   std::array<std::vector<std::uint32_t>, kAlphabetCount> singleSlots_;
   alignas(64) std::array<std::uint16_t, 64> smallPairsStartingWords_{};
+  alignas(64) std::array<std::uint16_t, 64> smallPairsStartingLongWords_{};
   std::vector<std::uint16_t> freshSlots_ = std::vector<std::uint16_t>(kPairSlots);
   std::vector<TailGroup> tailGroups_ = std::vector<TailGroup>(kPairSlots);
   LongWordTails tails_;
