@@ -20,29 +20,35 @@ constexpr std::array<std::uint8_t, 128> BuildCodeTable() {
 constexpr std::array<std::uint8_t, 128> kCodeOf = BuildCodeTable();
 
 #if defined(__x86_64__)
-// 32 characters at a time. A byte permute over the 128-entry table maps each
-// character's low byte to its code; the compress keeps the low bytes of the
-// characters of the set and squeezes out everything else.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2"))) std::size_t
+// 64 characters at a time. A byte permute gathers the characters' low bytes
+// into one vector and another maps them through the 128-entry table to their
+// codes; the compress keeps the codes of the characters of the set (below 128
+// and not kDropped in the table) and squeezes out everything else.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,popcnt"))) std::size_t
 EncodeLettersAvx512(std::u16string_view input, std::uint8_t* out) {
   const __m512i codesLow = _mm512_loadu_si512(kCodeOf.data());
   const __m512i codesHigh = _mm512_loadu_si512(kCodeOf.data() + 64);
-  const __m512i space = _mm512_set1_epi16(32);
-  const __m512i tilde = _mm512_set1_epi16(126);
-  const __m512i quote = _mm512_set1_epi16(u'"');
-  constexpr std::uint64_t kLowBytes = 0x5555555555555555;
+  const __m512i lowBytes = _mm512_set_epi8(
+      126, 124, 122, 120, 118, 116, 114, 112, 110, 108, 106, 104, 102, 100, 98, 96, 94, 92, 90, 88,
+      86, 84, 82, 80, 78, 76, 74, 72, 70, 68, 66, 64, 62, 60, 58, 56, 54, 52, 50, 48, 46, 44, 42,
+      40, 38, 36, 34, 32, 30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0);
+  const __m512i ascii = _mm512_set1_epi16(128);
+  const __m512i dropped = _mm512_set1_epi8(static_cast<char>(kDropped));
   std::uint8_t* const start = out;
-  for (std::size_t at = 0; at < input.size(); at += 32) {
+  for (std::size_t at = 0; at < input.size(); at += 64) {
     const std::size_t left = input.size() - at;
-    const __mmask32 present = left >= 32 ? ~__mmask32{0} : (__mmask32{1} << left) - 1;
-    const __m512i chars = _mm512_maskz_loadu_epi16(present, input.data() + at);
-    const __mmask32 inSet = present & _mm512_cmpge_epu16_mask(chars, space) &
-                            _mm512_cmple_epu16_mask(chars, tilde) &
-                            _mm512_cmpneq_epi16_mask(chars, quote);
-    const __m512i codes = _mm512_permutex2var_epi8(codesLow, chars, codesHigh);
-    const __mmask64 keep = _pdep_u64(inSet, kLowBytes);
+    const __mmask64 present = left >= 64 ? ~__mmask64{0} : (__mmask64{1} << left) - 1;
+    const __m512i front =
+        _mm512_maskz_loadu_epi16(static_cast<__mmask32>(present), input.data() + at);
+    const __m512i back =
+        _mm512_maskz_loadu_epi16(static_cast<__mmask32>(present >> 32), input.data() + at + 32);
+    const __mmask64 belowAscii = __mmask64{_mm512_cmplt_epu16_mask(front, ascii)} |
+                                 (__mmask64{_mm512_cmplt_epu16_mask(back, ascii)} << 32);
+    const __m512i bytes = _mm512_permutex2var_epi8(front, lowBytes, back);
+    const __m512i codes = _mm512_permutex2var_epi8(codesLow, bytes, codesHigh);
+    const __mmask64 keep = present & belowAscii & _mm512_cmpneq_epi8_mask(codes, dropped);
     _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, codes));
-    out += _mm_popcnt_u32(inSet);
+    out += _mm_popcnt_u64(keep);
   }
   return static_cast<std::size_t>(out - start);
 }
