@@ -32,13 +32,13 @@ QColor ToColor(Rgb rgb) {
   return {rgb.red, rgb.green, rgb.blue};
 }
 
-void ApplyFont(QWidget* control, const std::optional<FontSpec>& spec) {
-  if (!spec) return;
-  QFont font(QString::fromLatin1(spec->face));
-  font.setPointSizeF(spec->points);
-  font.setBold(spec->bold);
-  font.setItalic(spec->italic);
-  control->setFont(font);
+void ApplyFont(QWidget* control, const std::optional<FontSpec>& font) {
+  if (!font) return;
+  QFont qtFont(QString::fromLatin1(font->face));
+  qtFont.setPointSizeF(font->points);
+  qtFont.setBold(font->bold);
+  qtFont.setItalic(font->italic);
+  control->setFont(qtFont);
 }
 
 void PaintBackground(QWidget* control, QPalette::ColorRole role, Rgb rgb) {
@@ -48,12 +48,12 @@ void PaintBackground(QWidget* control, QPalette::ColorRole role, Rgb rgb) {
   control->setAutoFillBackground(true);
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
-  const QString caption = QString::fromLatin1(spec.caption);
+QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
+  const QString caption = QString::fromLatin1(entry.caption);
   QWidget* control = nullptr;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case ControlKind::Button: {
-      control = new ColouredButton(caption, ToColor(spec.background), parent);
+      control = new ColouredButton(caption, ToColor(entry.background), parent);
       break;
     }
     case ControlKind::TextBox: {
@@ -61,7 +61,7 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      PaintBackground(box, QPalette::Base, spec.background);
+      PaintBackground(box, QPalette::Base, entry.background);
       control = box;
       break;
     }
@@ -71,25 +71,25 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      PaintBackground(label, QPalette::Window, spec.background);
+      PaintBackground(label, QPalette::Window, entry.background);
       control = label;
       break;
     }
   }
-  control->setObjectName(QString::fromLatin1(spec.name));
-  control->setGeometry(ToPixels(spec.left), ToPixels(spec.top), ToPixels(spec.width),
-                       ToPixels(spec.height));
-  ApplyFont(control, spec.font);
+  control->setObjectName(QString::fromLatin1(entry.name));
+  control->setGeometry(ToPixels(entry.left), ToPixels(entry.top), ToPixels(entry.width),
+                       ToPixels(entry.height));
+  ApplyFont(control, entry.font);
   return control;
 }
 
 // A screen reader reads a value label's text as its name and its caption, without
 // the "=", as its description: "2, Matched".
 void DescribeValueLabels(QWidget* window) {
-  for (const ControlSpec& spec : MainWindowControls()) {
-    if (spec.kind != ControlKind::ValueLabel) continue;
-    auto* caption = window->findChild<QLabel*>(QString::fromLatin1(spec.captionLabel));
-    auto* value = window->findChild<QLabel*>(QString::fromLatin1(spec.name));
+  for (const ControlSpec& entry : MainWindowControls()) {
+    if (entry.kind != ControlKind::ValueLabel) continue;
+    auto* caption = window->findChild<QLabel*>(QString::fromLatin1(entry.captionLabel));
+    auto* value = window->findChild<QLabel*>(QString::fromLatin1(entry.name));
     QString description = caption->text();
     if (description.endsWith(u'=')) description.chop(1);
     value->setAccessibleDescription(description);
@@ -128,7 +128,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls() {
-  for (const ControlSpec& spec : MainWindowControls()) CreateControl(spec, this);
+  for (const ControlSpec& entry : MainWindowControls()) CreateControl(entry, this);
   DescribeValueLabels(this);
 
   std::map<ValueLabel, QLabel*> labels;

@@ -27,24 +27,24 @@ TEST_F(MainWindowLook, EveryControlStaysWhereTheLayoutPutsItWhateverTheWindowSiz
   for (const QSize size : {QSize(300, 200), QSize(1600, 1000)}) {
     window->showNormal();
     window->resize(size);
-    for (const ui::ControlSpec& spec : ui::MainWindowControls()) {
-      const QWidget* widget = control<QWidget>(spec.name);
-      const QRect expected(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15);
-      EXPECT_EQ(widget->geometry(), expected) << spec.name;
-      EXPECT_EQ(widget->isVisible(), true) << spec.name;
+    for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
+      const QWidget* widget = control<QWidget>(entry.name);
+      const QRect expected(entry.left / 15, entry.top / 15, entry.width / 15, entry.height / 15);
+      EXPECT_EQ(widget->geometry(), expected) << entry.name;
+      EXPECT_EQ(widget->isVisible(), true) << entry.name;
     }
   }
 }
 
 TEST_F(MainWindowLook, ButtonsCarryTheirCaptionsAndColours) {
-  for (const ui::ControlSpec& spec : ui::MainWindowControls()) {
-    if (spec.kind != ui::ControlKind::Button) continue;
-    auto* button = control<QPushButton>(spec.name);
-    EXPECT_EQ(button->text(), spec.caption);
+  for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
+    if (entry.kind != ui::ControlKind::Button) continue;
+    auto* button = control<QPushButton>(entry.name);
+    EXPECT_EQ(button->text(), entry.caption);
     const QImage image = button->grab().toImage();
     const QColor middle = image.pixelColor(2, image.height() / 2);
-    EXPECT_EQ(middle, QColor(spec.background.red, spec.background.green, spec.background.blue))
-        << spec.name;
+    EXPECT_EQ(middle, QColor(entry.background.red, entry.background.green, entry.background.blue))
+        << entry.name;
   }
 }
 
