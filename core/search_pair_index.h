@@ -11,8 +11,10 @@
 // The search counts each pair of those shapes once: a small-small or
 // capital-small pair keyed by its two letters and by the small letter that
 // follows it (or "none"), a capital-capital pair (only "OK" has that shape) by its
-// two letters alone. So one table of counts answers every two- and three-letter
-// word under every alphabet, and gives the candidates for the longer ones.
+// two letters alone, in the spare slot after the followers of the capital-small
+// pair with the same letters. So one table of counts answers every two- and
+// three-letter word under every alphabet, and gives the candidates for the
+// longer ones; and every shape's slot is one sum of the same terms.
 namespace torvane::search {
 
 enum class PairShape : std::uint8_t { SmallSmall, CapitalSmall, CapitalCapital, Other };
@@ -23,8 +25,8 @@ inline constexpr std::uint32_t kFollowers = 27;
 inline constexpr std::uint32_t kFollowerSlots = 32;
 inline constexpr std::uint32_t kSmallSmallBase = 0;
 inline constexpr std::uint32_t kCapitalSmallBase = 26 * 26 * kFollowerSlots;
-inline constexpr std::uint32_t kCapitalCapitalBase = 2 * kCapitalSmallBase;
-inline constexpr std::uint32_t kPairSlots = kCapitalCapitalBase + 26 * 26;
+inline constexpr std::uint32_t kCapitalCapitalSlot = kFollowers;  // within its pair's slots
+inline constexpr std::uint32_t kPairSlots = 2 * kCapitalSmallBase;
 inline constexpr std::uint32_t kNotCounted = kPairSlots;  // a position that starts no such pair
 
 // The longest common word is six letters: a position needs five codes after it.
@@ -56,16 +58,17 @@ constexpr std::uint32_t PairIndex(std::uint8_t x, std::uint8_t y, std::uint8_t z
     case PairShape::CapitalSmall:
       return kCapitalSmallBase + (first * 26 + second) * kFollowerSlots + FollowerSlot(z);
     case PairShape::CapitalCapital:
-      return kCapitalCapitalBase + first * 26 + second;
+      return kCapitalSmallBase + (first * 26 + second) * kFollowerSlots + kCapitalCapitalSlot;
     case PairShape::Other:
       break;
   }
   return kNotCounted;
 }
 
-static_assert(FollowerSlot(kNotALetter) + 1 == kFollowers && kFollowers <= kFollowerSlots);
+static_assert(FollowerSlot(kNotALetter) + 1 == kFollowers && kFollowers < kFollowerSlots);
 static_assert(PairIndex(25, 25, kNotALetter) < kCapitalSmallBase);
-static_assert(PairIndex(kCapitalFlag + 25, 25, kNotALetter) < kCapitalCapitalBase);
-static_assert(PairIndex(kCapitalFlag + 25, kCapitalFlag + 25, kNotALetter) + 1 == kPairSlots);
+static_assert(PairIndex(kCapitalFlag + 25, 25, kNotALetter) + 1 < kPairSlots);
+static_assert(PairIndex(kCapitalFlag + 25, kCapitalFlag + 25, kNotALetter) <
+              PairIndex(kCapitalFlag + 25, 25, 0) + kFollowerSlots);
 
 }  // namespace torvane::search

@@ -48,7 +48,7 @@ std::uint32_t PairScan::countsOfWholePairs(std::span<const std::uint32_t> firstS
   if (vectorLoops_) return countsOfWholePairsAvx512(firstSlots);
   std::uint32_t sum = 0;
   for (const std::uint32_t first : firstSlots) {
-    for (std::uint32_t slot = first; slot < first + kFollowerSlots; ++slot) {
+    for (std::uint32_t slot = first; slot < first + kFollowers; ++slot) {
       sum += slots_[slot] >> kCountShift;
     }
   }

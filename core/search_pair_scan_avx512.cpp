@@ -19,26 +19,22 @@ static_assert(kPairSlots <= 0x10000 && PairScan::kMostPositions <= 0x10000);
 // A pair's counters are one vector, on one cache line.
 static_assert(kFollowerSlots * sizeof(std::uint16_t) == sizeof(__m512i));
 
-// By (kind of x) * 3 + (kind of y): the slot of the pair shape's first pair
-// (all ones where the shape is not counted), and the weights of x, y and the
-// follower in the slot number (the follower's as a bit mask: it counts 1 or 0).
+// By (kind of x) * 3 + (kind of y): the slot of the pair shape's first pair,
+// all ones where the shape is not counted.
 constexpr std::uint16_t kSkip = 0xFFFF;
-constexpr std::uint16_t kXStep = 26 * kFollowerSlots;
-constexpr std::uint16_t kYStep = kFollowerSlots;
+constexpr std::uint16_t kSmallSmallKinds = 0;
+constexpr std::uint16_t kCapitalCapitalKinds = 4;
 alignas(64) constexpr std::array<std::uint16_t, 32> kShapeBase = {
     kSmallSmallBase,
     kSkip,
     kSkip,  // x small
     kCapitalSmallBase,
-    kCapitalCapitalBase,
+    kCapitalSmallBase,
     kSkip,  // x capital
     kSkip,
     kSkip,
     kSkip,  // x not a letter
 };
-alignas(64) constexpr std::array<std::uint16_t, 32> kXWeight = {kXStep, 0, 0, kXStep, 26};
-alignas(64) constexpr std::array<std::uint16_t, 32> kYWeight = {kYStep, 0, 0, kYStep, 1};
-alignas(64) constexpr std::array<std::uint16_t, 32> kFollowerBits = {0xFFFF, 0, 0, 0xFFFF, 0};
 
 // The codes at `at` to `at` + 31, one to a 16-bit lane.
 TORVANE_AVX512 __m512i LoadCodes(const std::uint8_t* at) {
@@ -68,9 +64,9 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
   candidates_.resize(count + 32);
 
   const __m512i shapeBase = _mm512_load_si512(kShapeBase.data());
-  const __m512i xWeight = _mm512_load_si512(kXWeight.data());
-  const __m512i yWeight = _mm512_load_si512(kYWeight.data());
-  const __m512i followerBits = _mm512_load_si512(kFollowerBits.data());
+  const __m512i firstStep = _mm512_set1_epi16(26 * kFollowerSlots);
+  const __m512i capitalCapitalSlot = _mm512_set1_epi16(kCapitalCapitalSlot);
+  const __m512i capitalCapitalKinds = _mm512_set1_epi16(kCapitalCapitalKinds);
   const __m512i lanes = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
                                          16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
   const __m512i letterBits = _mm512_set1_epi16(31);
@@ -107,17 +103,19 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
         _mm512_test_epi16_mask(_mm512_srlv_epi16(pairBits, bitOfY), lowBit);
     const __mmask32 startsLongWords =
         _mm512_test_epi16_mask(_mm512_srlv_epi16(longPairBits, bitOfY), lowBit);
-    const __mmask32 smallSmall = _mm512_cmpeq_epi16_mask(kinds, _mm512_setzero_si512());
+    const __mmask32 smallSmall =
+        _mm512_cmpeq_epi16_mask(kinds, _mm512_set1_epi16(kSmallSmallKinds));
     const __mmask32 counted = inRange & _mm512_cmpneq_epi16_mask(base, skip) &
                               (startsWords | static_cast<__mmask32>(~smallSmall));
     const __mmask32 flaggable = counted & (startsLongWords | static_cast<__mmask32>(~smallSmall));
     const __mmask32 plain = counted & static_cast<__mmask32>(~flaggable);
-    const __m512i first = _mm512_mullo_epi16(_mm512_and_si512(x, letterBits),
-                                             _mm512_permutexvar_epi16(kinds, xWeight));
-    const __m512i second = _mm512_mullo_epi16(_mm512_and_si512(y, letterBits),
-                                              _mm512_permutexvar_epi16(kinds, yWeight));
-    const __m512i follower = _mm512_and_si512(_mm512_min_epu16(z, noFollower),
-                                              _mm512_permutexvar_epi16(kinds, followerBits));
+    // As PairIndex: base + (first * 26 + second) * kFollowerSlots + follower.
+    const __m512i first = _mm512_mullo_epi16(_mm512_and_si512(x, letterBits), firstStep);
+    const __m512i second = _mm512_slli_epi16(_mm512_and_si512(y, letterBits), 5);
+    static_assert(kFollowerSlots == 1u << 5);
+    const __m512i follower = _mm512_mask_mov_epi16(
+        _mm512_min_epu16(z, noFollower), _mm512_cmpeq_epi16_mask(kinds, capitalCapitalKinds),
+        capitalCapitalSlot);
     const __m512i slot =
         _mm512_add_epi16(_mm512_add_epi16(base, first), _mm512_add_epi16(second, follower));
     const __m512i position = _mm512_add_epi16(_mm512_set1_epi16(static_cast<short>(i)), lanes);
@@ -172,10 +170,11 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
 TORVANE_AVX512 std::uint32_t PairScan::countsOfWholePairsAvx512(
     std::span<const std::uint32_t> firstSlots) const {
   static_assert(0x10000 % kCountModulus == 0);
+  constexpr __mmask32 kFollowerLanes = (__mmask32{1} << kFollowers) - 1;
   __m512i sums = _mm512_setzero_si512();
   for (const std::uint32_t first : firstSlots) {
-    sums = _mm512_add_epi16(
-        sums, _mm512_srli_epi16(_mm512_load_si512(slots_.get() + first), kCountShift));
+    const __m512i counters = _mm512_maskz_loadu_epi16(kFollowerLanes, slots_.get() + first);
+    sums = _mm512_add_epi16(sums, _mm512_srli_epi16(counters, kCountShift));
   }
   const __m512i wide = _mm512_add_epi32(_mm512_cvtepu16_epi32(_mm512_castsi512_si256(sums)),
                                         _mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(sums, 1)));
@@ -197,7 +196,7 @@ void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
 std::uint32_t PairScan::countsOfWholePairsAvx512(std::span<const std::uint32_t> firstSlots) const {
   std::uint32_t sum = 0;
   for (const std::uint32_t first : firstSlots) {
-    for (std::uint32_t slot = first; slot < first + kFollowerSlots; ++slot) {
+    for (std::uint32_t slot = first; slot < first + kFollowers; ++slot) {
       sum += slots_[slot] >> kCountShift;
     }
   }

@@ -48,7 +48,8 @@ class SearchWordTables {
   static const SearchWordTables& Get();
 
   // The two- and three-letter words under one alphabet: the first slots of the
-  // pairs whose every follower is a hit, and the single slots that are a hit.
+  // pairs whose every follower is a hit (the kFollowers slots from there), and
+  // the single slots that are a hit.
   // Each position adds to one slot, and the words are distinct, so a position
   // adds at most 1 to the sum over either list.
   std::span<const std::uint32_t> wholePairs(int alphabetIndex) const {
