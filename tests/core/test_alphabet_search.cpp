@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -183,11 +184,38 @@ TEST(AlphabetHitCount, StaysExactWhenOneCounterTakesMostPositions) {
     int madeWith;  // 0: as it stands
   };
   for (const Case& c : {Case{u"to", 0}, Case{u"then", 0}, Case{u"OK", 0}, Case{u"always ", 0},
-                        Case{u"Im", 7}, Case{u"there", 45}, Case{u"a", 0}, Case{u"theirHow", 31}}) {
+                        Case{u"Im", 7}, Case{u"there", 45}, Case{u"a", 0}, Case{u"theirHow", 31},
+                        Case{u"IFIf", 0}, Case{u"OK If", 12}, Case{u"to 0.0.0.0.0.0", 0}}) {
     std::u16string text;
     while (text.size() < 150000) text += c.unit;
     if (c.madeWith != 0) text = BackwardPass(text, AlphabetByNumber(c.madeWith));
     SCOPED_TRACE(Narrow(c.unit));
+    ExpectSameCountsAsTheLiteralSearch(text);
+  }
+}
+
+// The inverse image of every word under every alphabet, with its letters' case
+// changed in every way that keeps a counted pair shape or leaves it (so that a
+// capital-capital pair sits beside the capital-small pair with the same letters).
+TEST(AlphabetHitCount, TellsCasesOfTheSameLettersApart) {
+  const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+  for (int n = 1; n <= kAlphabetCount; ++n) {
+    std::u16string text;
+    for (const std::u16string_view word : kCommonWords) {
+      const std::u16string image = BackwardPass(word, AlphabetByNumber(n));
+      for (int variant = 0; variant < 8; ++variant) {
+        std::u16string changed = image;
+        for (std::size_t k = 0; k < changed.size(); ++k) {
+          const bool makeUpper = ((variant >> std::min<std::size_t>(k, 2)) & 1) != 0;
+          changed[k] = makeUpper ? upper(changed[k]) : lower(changed[k]);
+        }
+        text += changed;
+        text += variant % 3 == 0 ? u" " : u"";
+      }
+      text += image;
+    }
+    SCOPED_TRACE(n);
     ExpectSameCountsAsTheLiteralSearch(text);
   }
 }
