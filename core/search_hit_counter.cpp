@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "core/search_cpu.h"
 #include "core/search_letter_codes.h"
@@ -23,25 +22,25 @@ AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, ScanLoops loop
   const auto encode = vector ? EncodeLetters : EncodeLettersScalar;
   // The scan looks kLookahead codes ahead, so the last few codes of a block wait
   // for the next one, at the front of the buffer.
-  std::vector<std::uint8_t> codes(kLookahead + kBlockCharacters + kEncodeSlack);
-  auto scan = std::make_unique<PairScan>(vector);
-  const auto scanCodes = [&](std::size_t count) { scan->scan(codes.data(), count); };
+  const auto codes =
+      std::make_unique_for_overwrite<std::uint8_t[]>(kLookahead + kBlockCharacters + kEncodeSlack);
+  auto scan = std::make_unique<PairScan>(vector, kLookahead + kBlockCharacters);
+  const auto scanCodes = [&](std::size_t count) { scan->scan(codes.get(), count); };
 
   AlphabetHits result;
   std::size_t held = 0;
   for (std::size_t at = 0; at < source.size(); at += kBlockCharacters) {
-    const std::size_t added = encode(source.substr(at, kBlockCharacters), codes.data() + held);
+    const std::size_t added = encode(source.substr(at, kBlockCharacters), codes.get() + held);
     result.resultLength += static_cast<std::int64_t>(added);
     held += added;
     if (held > kLookahead) {
       scanCodes(held - kLookahead);
-      std::copy_n(codes.begin() + static_cast<std::ptrdiff_t>(held - kLookahead), kLookahead,
-                  codes.begin());
+      std::copy_n(codes.get() + (held - kLookahead), kLookahead, codes.get());
       held = kLookahead;
     }
   }
   // The end of the text ends every word, like a character that is not a letter.
-  std::fill_n(codes.begin() + static_cast<std::ptrdiff_t>(held), kLookahead, kNotALetter);
+  std::fill_n(codes.get() + held, kLookahead, kNotALetter);
   scanCodes(held);
 
   result.hits = scan->hitsOfEveryAlphabet();

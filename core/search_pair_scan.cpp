@@ -1,6 +1,7 @@
 #include "core/search_pair_scan.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 
 namespace torvane::search {
@@ -10,12 +11,20 @@ constexpr std::align_val_t kCacheLine{64};
 
 }  // namespace
 
-PairScan::PairScan(bool vectorLoops)
+PairScan::VectorLists::VectorLists(std::size_t room)
+    : plainSlots(std::make_unique_for_overwrite<std::uint16_t[]>(room)),
+      flaggableSlots(std::make_unique_for_overwrite<std::uint16_t[]>(room)),
+      flaggablePositions(std::make_unique_for_overwrite<std::uint16_t[]>(room)),
+      candidates(std::make_unique_for_overwrite<std::uint16_t[]>(room)) {}
+
+PairScan::PairScan(bool vectorLoops, std::size_t mostPositionsAScan)
     : vectorLoops_(vectorLoops),
       slots_(static_cast<std::uint16_t*>(
           ::operator new(kPairSlots * sizeof(std::uint16_t), kCacheLine))),
       tailHits_(tables_.tails().codes.size(), 0) {
   std::uninitialized_copy(tables_.freshSlots().begin(), tables_.freshSlots().end(), slots_.get());
+  assert(mostPositionsAScan <= kMostPositions);
+  if (vectorLoops_) lists_.emplace(mostPositionsAScan + kVectorLanes);
 }
 
 void PairScan::AlignedDelete::operator()(std::uint16_t* counters) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,11 +25,14 @@ class PairScan {
   // kCountModulus, which is exact while fewer positions than that were counted in
   // between; so the counts are looked at (never reset) at least that often.
   static constexpr std::size_t kMostPositions = kCountModulus - 1;
+  // The vector loop's positions a step.
+  static constexpr std::size_t kVectorLanes = 32;
 
-  // Portable loops, or AVX-512 ones (only where HasAvx512Vbmi2()).
-  explicit PairScan(bool vectorLoops);
+  // Portable loops, or AVX-512 ones (only where HasAvx512Vbmi2()); no scan
+  // counts more than `mostPositionsAScan` <= kMostPositions positions.
+  PairScan(bool vectorLoops, std::size_t mostPositionsAScan);
 
-  // Counts the pairs starting at codes[0, count), count <= kMostPositions;
+  // Counts the pairs starting at codes[0, count), count <= mostPositionsAScan;
   // `codes` holds kLookahead codes after them, and can be read up to 64 bytes
   // beyond those.
   void scan(const std::uint8_t* codes, std::size_t count) {
@@ -76,13 +80,19 @@ class PairScan {
   // for a whole tail group's vector past the last.
   std::vector<std::uint32_t> tailHits_;
   std::array<std::int64_t, kAlphabetCount> hits_{};
-  // The vector loop's lists: the slots of the counted positions whose pair
-  // starts no long word; the slots of the others and, side by side, their
-  // positions; then the indexes into the latter whose slot may start a long word.
-  std::vector<std::uint16_t> plainSlots_;
-  std::vector<std::uint16_t> flaggableSlots_;
-  std::vector<std::uint16_t> flaggablePositions_;
-  std::vector<std::uint16_t> candidates_;
+  // The vector loop's lists, each with room for a scan's positions and one
+  // vector more, allocated once and never zero-filled: the slots of the counted
+  // positions whose pair starts no long word; the slots of the others and, side
+  // by side, their positions; then the indexes into the latter whose slot may
+  // start a long word.
+  struct VectorLists {
+    explicit VectorLists(std::size_t room);
+    std::unique_ptr<std::uint16_t[]> plainSlots;
+    std::unique_ptr<std::uint16_t[]> flaggableSlots;
+    std::unique_ptr<std::uint16_t[]> flaggablePositions;
+    std::unique_ptr<std::uint16_t[]> candidates;
+  };
+  std::optional<VectorLists> lists_;
 };
 
 }  // namespace torvane::search

@@ -15,6 +15,7 @@ namespace torvane::search {
 namespace {
 
 // Every slot and every position of one call fits a 16-bit lane.
+static_assert(PairScan::kVectorLanes == 32);
 static_assert(kPairSlots <= 0x10000 && PairScan::kMostPositions <= 0x10000);
 // A pair's counters are one vector, on one cache line.
 static_assert(kFollowerSlots * sizeof(std::uint16_t) == sizeof(__m512i));
@@ -58,10 +59,10 @@ TORVANE_AVX512 __m256i LoadTails(const std::uint32_t* at) {
 // tails at once. Most counted positions go to the first list, whose increments
 // are the cheapest the loop can do.
 TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
-  plainSlots_.resize(count + 32);
-  flaggableSlots_.resize(count + 32);
-  flaggablePositions_.resize(count + 32);
-  candidates_.resize(count + 32);
+  std::uint16_t* const plainSlots = lists_->plainSlots.get();
+  std::uint16_t* const flaggableSlots = lists_->flaggableSlots.get();
+  std::uint16_t* const flaggablePositions = lists_->flaggablePositions.get();
+  std::uint16_t* const candidates = lists_->candidates.get();
 
   const __m512i shapeBase = _mm512_load_si512(kShapeBase.data());
   const __m512i firstStep = _mm512_set1_epi16(26 * kFollowerSlots);
@@ -119,10 +120,10 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
     const __m512i slot =
         _mm512_add_epi16(_mm512_add_epi16(base, first), _mm512_add_epi16(second, follower));
     const __m512i position = _mm512_add_epi16(_mm512_set1_epi16(static_cast<short>(i)), lanes);
-    _mm512_storeu_si512(plainSlots_.data() + plainCount, _mm512_maskz_compress_epi16(plain, slot));
-    _mm512_storeu_si512(flaggableSlots_.data() + flaggableCount,
+    _mm512_storeu_si512(plainSlots + plainCount, _mm512_maskz_compress_epi16(plain, slot));
+    _mm512_storeu_si512(flaggableSlots + flaggableCount,
                         _mm512_maskz_compress_epi16(flaggable, slot));
-    _mm512_storeu_si512(flaggablePositions_.data() + flaggableCount,
+    _mm512_storeu_si512(flaggablePositions + flaggableCount,
                         _mm512_maskz_compress_epi16(flaggable, position));
     plainCount += static_cast<std::size_t>(_mm_popcnt_u32(plain));
     flaggableCount += static_cast<std::size_t>(_mm_popcnt_u32(flaggable));
@@ -131,13 +132,10 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
   // Only the increments to come can wrap a counter around.
   reserve(plainCount + flaggableCount);
   std::uint16_t* const slots = slots_.get();
-  const std::uint16_t* const plainSlots = plainSlots_.data();
 #pragma GCC unroll 4
   for (std::size_t k = 0; k < plainCount; ++k) {
     slots[plainSlots[k]] = static_cast<std::uint16_t>(slots[plainSlots[k]] + kOneCount);
   }
-  const std::uint16_t* const flaggableSlots = flaggableSlots_.data();
-  std::uint16_t* const candidates = candidates_.data();
   std::size_t candidateCount = 0;
 #pragma GCC unroll 4
   for (std::size_t k = 0; k < flaggableCount; ++k) {
@@ -153,7 +151,7 @@ TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t 
     const std::uint16_t k = candidates[c];
     const TailGroup group = tables_.tailGroup(flaggableSlots[k]);
     const __m256i following =
-        _mm256_set1_epi32(static_cast<int>(FollowingCodes(codes + flaggablePositions_[k])));
+        _mm256_set1_epi32(static_cast<int>(FollowingCodes(codes + flaggablePositions[k])));
     const __m256i masks = LoadTails(tails.masks.data() + group.first);
     const __m256i wanted = LoadTails(tails.codes.data() + group.first);
     const __mmask8 inGroup = static_cast<__mmask8>((1u << group.count) - 1);
