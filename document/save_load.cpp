@@ -14,6 +14,25 @@ namespace {
 constexpr std::u16string_view kSaveTitle = u"Save File";
 constexpr std::u16string_view kLoadTitle = u"Load File";
 
+// What each file command gives the shared dialog before every show.
+struct FileDialogSettings {
+  std::u16string_view title;
+  std::u16string_view filter;
+  std::u16string_view fileName;
+  std::u16string_view defaultExt;
+};
+
+constexpr FileDialogSettings kSaveDialog{u"File Save", u"*.*", u"Caesar", u"txt"};
+constexpr FileDialogSettings kOpenDialog{
+    u"File Open", u"Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*", u"*.txt", u"txt"};
+
+void GiveSettings(CommonDialog& dialog, const FileDialogSettings& settings) {
+  dialog.DialogTitle = settings.title;
+  dialog.Filter = settings.filter;
+  dialog.FileName = settings.fileName;
+  dialog.DefaultExt = settings.defaultExt;
+}
+
 void ShowFailure(WorkspaceView& view, std::u16string_view title, std::u16string_view doing,
                  std::u16string_view path, const Failure& failure) {
   std::u16string message(doing);
@@ -45,10 +64,7 @@ void SaveFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, 
   // "Reload Original" and "Print".
   state.currentDocument = RecordOfTextBox(view);
 
-  dialog.DialogTitle = u"File Save";
-  dialog.Filter = u"*.*";
-  dialog.FileName = u"Caesar";
-  dialog.DefaultExt = u"txt";
+  GiveSettings(dialog, kSaveDialog);
   if (!dialog.ShowSave()) return;
   const std::u16string path = dialog.FileName;
 
@@ -63,10 +79,7 @@ void SaveFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, 
 }
 
 void LoadFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, FileAccess& files) {
-  dialog.DialogTitle = u"File Open";
-  dialog.DefaultExt = u"txt";
-  dialog.Filter = u"Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*";
-  dialog.FileName = u"*.txt";
+  GiveSettings(dialog, kOpenDialog);
   if (!dialog.ShowOpen()) return;
   const std::u16string path = dialog.FileName;
 
