@@ -10,15 +10,12 @@
 #include "core/passes.h"
 #include "core/search_hit_counter.h"
 #include "tests/support/literal_search.h"
+#include "tests/support/narrow.h"
 
 namespace torvane {
 namespace {
 
-std::string Narrow(std::u16string_view text) {
-  std::string narrow;
-  for (const char16_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
-  return narrow;
-}
+using testing::Narrow;
 
 struct Expected {
   std::u16string_view source;

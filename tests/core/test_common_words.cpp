@@ -5,13 +5,12 @@
 
 #include "core/alphabet_search.h"
 #include "core/common_words.h"
+#include "tests/support/narrow.h"
 
 namespace torvane {
 namespace {
 
-std::string Narrow(std::u16string_view text) {
-  return {text.begin(), text.end()};
-}
+using testing::Narrow;
 
 TEST(CountCommonWords, CountsEveryWordCaseSensitivelyAndInsideLongerWords) {
   struct Case {

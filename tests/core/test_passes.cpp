@@ -7,13 +7,12 @@
 #include "core/character_set.h"
 #include "core/passes.h"
 #include "core/substitution_kernel.h"
+#include "tests/support/narrow.h"
 
 namespace torvane {
 namespace {
 
-std::string Narrow(std::u16string_view text) {
-  return {text.begin(), text.end()};
-}
+using testing::Narrow;
 
 TEST(Passes, WorkedExamples) {
   struct Case {

@@ -4,16 +4,13 @@
 #include "core/alphabet_search.h"
 #include "core/passes.h"
 #include "tests/support/window_fixture.h"
+#include "ui/text_conversion.h"
 
 namespace torvane::testing {
 namespace {
 
 using namespace std::chrono_literals;
 using AutoDecipherWindow = WindowTest;
-
-QString FromUtf16(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 TEST_F(AutoDecipherWindow, ShowsThePassingResultAndItsFigures) {
   clock->stepPerReading = 2s;
@@ -48,13 +45,13 @@ TEST_F(AutoDecipherWindow, DecipherAfterASearchGoesOnWithTheNextAlphabet) {
   const std::u16string cipher = BackwardPass(plain, AlphabetByNumber(12));
   ASSERT_EQ(SearchAlphabets(cipher).cipherNumber, 12);
 
-  typeText(FromUtf16(cipher));
+  typeText(ui::ToQString(cipher));
   click("cmdAuto");
   EXPECT_EQ(label("lblCNUM"), "12");
-  EXPECT_EQ(boxText(), FromUtf16(plain));
+  EXPECT_EQ(boxText(), ui::ToQString(plain));
   click("cmdNextCipher");
   EXPECT_EQ(label("lblCNUM"), "13");
-  EXPECT_EQ(boxText(), FromUtf16(ForwardPass(cipher, AlphabetByNumber(13)).text));
+  EXPECT_EQ(boxText(), ui::ToQString(ForwardPass(cipher, AlphabetByNumber(13)).text));
 }
 
 TEST_F(AutoDecipherWindow, SearchesTheTextThatCreateCipherCaptured) {

@@ -7,6 +7,7 @@
 #include "core/passes.h"
 #include "tests/support/fake_view.h"
 #include "tests/support/manual_clock.h"
+#include "tests/support/narrow.h"
 #include "workspace/auto_decipher.h"
 #include "workspace/resets.h"
 #include "workspace/run_time_text.h"
@@ -19,9 +20,7 @@ using namespace std::chrono_literals;
 using testing::FakeView;
 using testing::ManualClock;
 
-std::string Narrow(std::u16string_view text) {
-  return {text.begin(), text.end()};
-}
+using testing::Narrow;
 
 TEST(RunTimeText, ShowsSevenSignificantDigitsAtMost) {
   struct Case {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/fake_view.h"
+#include "tests/support/narrow.h"
 #include "workspace/resets.h"
 #include "workspace/stepping.h"
 
@@ -57,9 +58,7 @@ void Apply(WorkspaceState& state, FakeView& view, const Step& step) {
   }
 }
 
-std::string Narrow(std::u16string_view text) {
-  return {text.begin(), text.end()};
-}
+using testing::Narrow;
 
 TEST_F(Workspace, EventTable) {
   using E = Event;
