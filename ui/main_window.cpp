@@ -11,6 +11,7 @@
 #include "ui/app_icon.h"
 #include "ui/coloured_button.h"
 #include "ui/qt_workspace_view.h"
+#include "ui/text_box_menu.h"
 #include "ui/window_layout.h"
 #include "workspace/auto_decipher.h"
 #include "workspace/font_command.h"
@@ -137,6 +138,7 @@ void MainWindow::createControls() {
   }
   auto* textBox = findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
   textBox->setFocus();
+  ShowOwnActionsInContextMenu(textBox);
   view_ = std::make_unique<QtWorkspaceView>(this, textBox, std::move(labels));
 }
 
