@@ -16,11 +16,15 @@ std::int32_t NextCipherNumber(std::int32_t current) {
   return next > kAlphabetCount || next < 1 ? 1 : next;
 }
 
-void Step(WorkspaceState& state, WorkspaceView& view, Direction direction) {
+// `chooseNumber` gives the alphabet to use from the counter as it stands after
+// the capture.
+template <typename ChooseNumber>
+void Step(WorkspaceState& state, WorkspaceView& view, Direction direction,
+          ChooseNumber chooseNumber) {
   {
     const BusyPointer busy(view);
     CaptureText(state, view);
-    state.cipherNumber = NextCipherNumber(state.cipherNumber);
+    state.cipherNumber = chooseNumber(state.cipherNumber);
     const CipherAlphabet* alphabet = AlphabetByNumber(state.cipherNumber);
     state.outputText = direction == Direction::Backward
                            ? BackwardPass(state.sourceText, alphabet)
@@ -37,11 +41,16 @@ void Step(WorkspaceState& state, WorkspaceView& view, Direction direction) {
 }  // namespace
 
 void CreateCipher(WorkspaceState& state, WorkspaceView& view) {
-  Step(state, view, Direction::Backward);
+  Step(state, view, Direction::Backward, NextCipherNumber);
 }
 
 void Decipher(WorkspaceState& state, WorkspaceView& view) {
-  Step(state, view, Direction::Forward);
+  Step(state, view, Direction::Forward, NextCipherNumber);
+}
+
+void ShowAlphabet(WorkspaceState& state, WorkspaceView& view, std::int32_t cipherNumber) {
+  if (AlphabetByNumber(cipherNumber) == nullptr) return;
+  Step(state, view, Direction::Forward, [cipherNumber](std::int32_t) { return cipherNumber; });
 }
 
 }  // namespace torvane
