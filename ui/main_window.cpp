@@ -11,6 +11,7 @@
 #include "ui/app_icon.h"
 #include "ui/coloured_button.h"
 #include "ui/qt_workspace_view.h"
+#include "ui/ranking_action.h"
 #include "ui/text_box_menu.h"
 #include "ui/window_layout.h"
 #include "workspace/auto_decipher.h"
@@ -140,6 +141,7 @@ void MainWindow::createControls() {
   textBox->setFocus();
   ShowOwnActionsInContextMenu(textBox);
   view_ = std::make_unique<QtWorkspaceView>(this, textBox, std::move(labels));
+  AddRankingAction(textBox, state_, *view_);
 }
 
 void MainWindow::connectCommands() {
