@@ -46,6 +46,7 @@ LetterFrequencyChart::LetterFrequencyChart(QWidget* parent) : QWidget(parent) {
 
 void LetterFrequencyChart::showResult(int cipherNumber,
                                       const std::array<std::int64_t, 26>& counts) {
+  cipherNumber_ = cipherNumber;
   letterTotal_ = std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
   for (std::size_t letter = 0; letter < counts.size(); ++letter) {
     shares_[letter] = letterTotal_ == 0
@@ -64,6 +65,7 @@ void LetterFrequencyChart::showResult(int cipherNumber,
 void LetterFrequencyChart::clear() {
   shares_.fill(0.0);
   letterTotal_ = 0;
+  cipherNumber_ = 0;
   setAccessibleName(QStringLiteral("Letter frequencies of English"));
   setAccessibleDescription(QStringLiteral("No alphabet is selected."));
   update();
@@ -87,7 +89,10 @@ void LetterFrequencyChart::paintEvent(QPaintEvent* /*event*/) {
   // Legend along the top.
   int x = margin;
   const int legendY = margin;
-  for (const auto& [colour, text] : {std::pair{kResultColour, QStringLiteral("This result")},
+  const QString resultName = cipherNumber_ == 0
+                                 ? QStringLiteral("No alphabet selected")
+                                 : QStringLiteral("Alphabet %1's result").arg(cipherNumber_);
+  for (const auto& [colour, text] : {std::pair{kResultColour, resultName},
                                      std::pair{kEnglishColour, QStringLiteral("English")}}) {
     painter.fillRect(x, legendY + lineHeight / 4, lineHeight / 2, lineHeight / 2, colour);
     x += lineHeight / 2 + 4;
@@ -95,7 +100,7 @@ void LetterFrequencyChart::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(x, legendY + metrics.ascent(), text);
     x += metrics.horizontalAdvance(text) + 16;
   }
-  if (letterTotal_ == 0) {
+  if (cipherNumber_ != 0 && letterTotal_ == 0) {
     painter.drawText(x, legendY + metrics.ascent(), QStringLiteral("(no letters)"));
   }
 

@@ -28,6 +28,7 @@ class LetterFrequencyChart final : public QWidget {
  private:
   std::array<double, 26> shares_{};  // fractions of the result's letters
   std::int64_t letterTotal_ = 0;
+  int cipherNumber_ = 0;  // 0: no result shown
 };
 
 // "E 12.5%, T 9.1%, ...": the five most frequent letters, ties in alphabet order.
