@@ -1,4 +1,5 @@
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -221,6 +222,37 @@ TEST_F(RankingWindow, HeaderClicksSortNumerically) {
     if (Cell(dialog, 0, kRank) != "1 (best)") ClickHeader(dialog, kRank);
     EXPECT_EQ(Cell(dialog, 0, kRank), "1 (best)");
     EXPECT_EQ(Cell(dialog, 9, kRank), "10");
+
+    // "Show" takes the alphabet of the row as sorted on screen.
+    ClickHeader(dialog, kAlphabet);
+    if (Cell(dialog, 0, kAlphabet) != "1") ClickHeader(dialog, kAlphabet);
+    ClickRow(dialog, 9);
+    ClickButton(dialog, "showButton");
+  });
+  EXPECT_EQ(label("lblCNUM"), "10");
+}
+
+// A screen reader reads the table as a table: six named columns, 70 rows, cells
+// that speak their text.
+TEST_F(RankingWindow, TheTableIsATableToAScreenReader) {
+  paste(Encipher(kPlain, kEnciphering));
+  openByShortcut([](RankingDialog* dialog) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table(dialog));
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 70);
+    ASSERT_EQ(cells->columnCount(), 6);
+    for (int column = 0; column < 6; ++column) {
+      QAccessibleInterface* cell = cells->cellAt(0, column);
+      ASSERT_NE(cell, nullptr);
+      const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+      ASSERT_EQ(headers.size(), 1);
+      EXPECT_EQ(headers.front()->text(QAccessible::Name), kHeaders[column]);
+    }
+    EXPECT_EQ(cells->cellAt(0, kAlphabet)->text(QAccessible::Name), QString::number(kEnciphering));
+    EXPECT_EQ(cells->cellAt(0, kRank)->text(QAccessible::Name), "1 (best)");
+    EXPECT_TRUE(table->text(QAccessible::Description).contains("box's text"));
     ClickButton(dialog, "closeButton");
   });
 }
