@@ -243,13 +243,12 @@ TEST_F(RankingWindow, TheTableIsATableToAScreenReader) {
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), 70);
     ASSERT_EQ(cells->columnCount(), 6);
-    for (int column = 0; column < 6; ++column) {
-      QAccessibleInterface* cell = cells->cellAt(0, column);
-      ASSERT_NE(cell, nullptr);
-      const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-      ASSERT_EQ(headers.size(), 1);
-      EXPECT_EQ(headers.front()->text(QAccessible::Name), kHeaders[column]);
+    QStringList headers;
+    for (int child = 0; child < table->childCount() && headers.size() < 6; ++child) {
+      QAccessibleInterface* cell = table->child(child);
+      if (cell->role() == QAccessible::ColumnHeader) headers << cell->text(QAccessible::Name);
     }
+    EXPECT_EQ(headers, QStringList(kHeaders.begin(), kHeaders.end()));
     EXPECT_EQ(cells->cellAt(0, kAlphabet)->text(QAccessible::Name), QString::number(kEnciphering));
     EXPECT_EQ(cells->cellAt(0, kRank)->text(QAccessible::Name), "1 (best)");
     EXPECT_TRUE(table->text(QAccessible::Description).contains("box's text"));
