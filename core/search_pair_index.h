@@ -29,9 +29,6 @@ inline constexpr std::uint32_t kCapitalCapitalSlot = kFollowers;  // within its 
 inline constexpr std::uint32_t kPairSlots = 2 * kCapitalSmallBase;
 inline constexpr std::uint32_t kNotCounted = kPairSlots;  // a position that starts no such pair
 
-// The longest common word is six letters: a position needs five codes after it.
-inline constexpr std::size_t kLookahead = 5;
-
 // The shape of the pair of codes x, y: each code's top bits say small (0),
 // capital (1) or not a letter (2).
 constexpr PairShape ShapeOf(std::uint8_t x, std::uint8_t y) {
