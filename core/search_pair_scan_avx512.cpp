@@ -1,15 +1,7 @@
+#include "core/avx512_x86.h"
 #include "core/search_pair_scan.h"
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-
-// GCC 12 takes the intrinsics' deliberately undefined pass-through operands for
-// uninitialised variables.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-
-#define TORVANE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,popcnt")))
+TORVANE_BEGIN_INTRINSICS
 
 namespace torvane::search {
 namespace {
@@ -181,26 +173,4 @@ TORVANE_AVX512 std::uint32_t PairScan::countsOfWholePairsAvx512(
 
 }  // namespace torvane::search
 
-#pragma GCC diagnostic pop
-
-#else
-
-namespace torvane::search {
-
-void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
-  scanScalar(codes, count);
-}
-
-std::uint32_t PairScan::countsOfWholePairsAvx512(std::span<const std::uint32_t> firstSlots) const {
-  std::uint32_t sum = 0;
-  for (const std::uint32_t first : firstSlots) {
-    for (std::uint32_t slot = first; slot < first + kFollowers; ++slot) {
-      sum += slots_[slot] >> kCountShift;
-    }
-  }
-  return sum % kCountModulus;
-}
-
-}  // namespace torvane::search
-
-#endif
+TORVANE_END_INTRINSICS
