@@ -26,7 +26,7 @@
 #include "core/alphabet_search.h"
 #include "core/passes.h"
 #include "core/search_hit_counter.h"
-#include "tests/support/literal_search.h"
+#include "testing/literal_search.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "core/alphabet_search.h"
 #include "core/common_words.h"
+#include "core/decimal_text.h"
 #include "workspace/capture.h"
-#include "workspace/decimal_text.h"
 #include "workspace/run_time_text.h"
 
 namespace torvane {
