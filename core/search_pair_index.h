@@ -7,7 +7,8 @@
 #include "core/search_letter_codes.h"
 
 // Every common word starts with a letter pair of one of three shapes (small
-// small, capital small, capital capital) and has only small letters after it.
+// small, capital small, capital capital), and its third letter, if any, is
+// small (search_word_rules.h checks the list while building).
 // The search counts each pair of those shapes once: a small-small or
 // capital-small pair keyed by its two letters and by the small letter that
 // follows it (or "none"), a capital-capital pair (only "OK" has that shape) by its

@@ -86,10 +86,11 @@ class PairScan {
   std::vector<std::uint32_t> tailHits_;
   std::array<std::int64_t, kAlphabetCount> hits_{};
   // The vector loop's lists, each with room for a scan's positions and one
-  // vector more, allocated once and never zero-filled: the slots of the counted
-  // positions whose pair starts no long word; the slots of the others and, side
-  // by side, their positions; then the indexes into the latter whose slot may
-  // start a long word.
+  // vector more, allocated once and never zero-filled: the slots of the plain
+  // positions (counted, their pair starts no long word); the slots of the
+  // flaggable ones (their slot may carry the kStartsLongWord mark) and, side by
+  // side, their positions; then the candidates, the indexes into the flaggable
+  // lists whose counter did carry the mark.
   struct VectorLists {
     explicit VectorLists(std::size_t room);
     std::unique_ptr<std::uint16_t[]> plainSlots;

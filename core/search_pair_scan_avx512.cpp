@@ -44,12 +44,12 @@ TORVANE_AVX512 __m256i LoadTails(const std::uint32_t* at) {
 
 // Three steps, each without a branch that depends on the text: (1) 32 positions
 // at a time, the slots are worked out side by side and the counted ones packed
-// into two lists: those whose pair can start no long word, and the others with
-// their positions; (2) the slot counts are incremented one by one, and for the
-// second list the entries whose counter carries kStartsLongWord are noted; (3)
-// at each of those, the letters that follow are compared with all the slot's
-// tails at once. Most counted positions go to the first list, whose increments
-// are the cheapest the loop can do.
+// into two lists: the plain ones, whose pair can start no long word, and the
+// flaggable ones with their positions; (2) the slot counts are incremented one
+// by one, and the flaggable entries whose counter carries kStartsLongWord are
+// noted as candidates; (3) at each candidate, the letters that follow are
+// compared with all the slot's tails at once. Most counted positions are plain,
+// and their increments are the cheapest the loop can do.
 TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
   std::uint16_t* const plainSlots = lists_->plainSlots.get();
   std::uint16_t* const flaggableSlots = lists_->flaggableSlots.get();
