@@ -18,8 +18,8 @@
 #define TORVANE_AVX512 __attribute__((target(TORVANE_AVX512_FEATURES)))
 
 // GCC 12's intrinsics make their "undefined" vectors by initialising a variable
-// with itself, which its own uninitialised-use warnings then report. Clang has
-// neither the fault nor the second warning's name.
+// with itself, which its own uninitialised-use warnings then report. The
+// pragmas are GCC's own: Clang does not know -Wmaybe-uninitialized.
 #if defined(__GNUC__) && !defined(__clang__)
 #define TORVANE_BEGIN_INTRINSICS                                                       \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wuninitialized\"") \
