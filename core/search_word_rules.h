@@ -54,14 +54,27 @@ constexpr bool AllDifferent() {
   return true;
 }
 
-// The code of the source letter that alphabet `number` turns into `letter`.
-constexpr std::uint8_t SourceCode(int number, char16_t letter) {
-  if (!IsSmall(letter) && !IsCapital(letter)) return kNotALetter;
-  const char16_t capital = IsSmall(letter) ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
+// The source letter (0 for A or a, 25 for Z or z) that alphabet `number` turns
+// into each letter.
+constexpr std::array<std::uint8_t, kLettersInAlphabet> SourceLetters(int number) {
   const std::array<char16_t, kLettersInAlphabet> capitals = AlphabetCapitals(number);
-  const auto index = static_cast<std::uint8_t>(
-      std::find(capitals.begin(), capitals.end(), capital) - capitals.begin());
-  return IsSmall(letter) ? index : static_cast<std::uint8_t>(kCapitalFlag + index);
+  std::array<std::uint8_t, kLettersInAlphabet> source{};
+  for (std::size_t i = 0; i < capitals.size(); ++i) {
+    source[static_cast<std::size_t>(capitals[i] - u'A')] = static_cast<std::uint8_t>(i);
+  }
+  return source;
+}
+
+// The code of the source character that an alphabet, given by its
+// SourceLetters, turns into `letter`.
+constexpr std::uint8_t SourceCode(const std::array<std::uint8_t, kLettersInAlphabet>& source,
+                                  char16_t letter) {
+  if (IsSmall(letter)) return source[static_cast<std::size_t>(letter - u'a')];
+  if (IsCapital(letter)) {
+    return static_cast<std::uint8_t>(kCapitalFlag +
+                                     source[static_cast<std::size_t>(letter - u'A')]);
+  }
+  return kNotALetter;
 }
 
 // The most long words (more letters than kSlotLetters) that start at one pair
@@ -70,10 +83,11 @@ constexpr std::uint32_t MostLongWordsAtOneSlot() {
   std::array<std::uint32_t, kAlphabetCount * kCommonWords.size()> slots{};
   std::size_t count = 0;
   for (int number = 1; number <= kAlphabetCount; ++number) {
+    const std::array<std::uint8_t, kLettersInAlphabet> source = SourceLetters(number);
     for (const std::u16string_view word : kCommonWords) {
       if (word.size() <= kSlotLetters) continue;
-      slots[count++] = PairIndex(SourceCode(number, word[0]), SourceCode(number, word[1]),
-                                 SourceCode(number, word[2]));
+      slots[count++] = PairIndex(SourceCode(source, word[0]), SourceCode(source, word[1]),
+                                 SourceCode(source, word[2]));
     }
   }
   std::sort(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(count));
