@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds, and opens the window
 # make test  installs what is missing, builds, and runs every test, then again
-#            under AddressSanitizer + UndefinedBehaviorSanitizer
+#            under AddressSanitizer + UndefinedBehaviorSanitizer; then the core
+#            tests without vector loops, and the core's syntax for aarch64
 # make bench builds and runs the benchmarks
 # make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
 #            bounded time: FUZZ_SECONDS, 60 by default; new inputs go to
@@ -31,6 +32,7 @@ run: build
 
 test: build build-asan
 	tools/with_print_queue.sh tools/run_tests.sh $(BUILD) $(ASAN_BUILD)
+	tools/check_portable.sh
 
 bench: build
 	@for program in $(BUILD)/bench/*_bench; do echo "== $$program"; $$program; done

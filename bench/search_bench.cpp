@@ -1,10 +1,9 @@
 // The automatic search beside the literal search, one forward pass and a plain
 // 256-entry table pass over the same text; with the heap's peak during a search.
 //
-// The literal search is the baseline: the search as the rules state it, written
-// plainly. For each alphabet one forward pass with the portable scalar loops
-// (kernel::SubstituteScalar and kernel::PositionTotalScalar, not the vector
-// kernel), then a find-based scan of its result for each common word.
+// The literal search is the baseline: the search written plainly. For each alphabet one forward
+// pass with the portable scalar loops (kernel::SubstituteScalar and kernel::PositionTotalScalar,
+// not the vector kernel), then a find-based scan of its result for each common word.
 //
 // Sizes are in characters (2 bytes each). Run with --benchmark_repetitions and
 // compare medians; the "peak_x_text" counter is the search's heap peak over the
@@ -26,7 +25,7 @@
 #include "core/alphabet_search.h"
 #include "core/passes.h"
 #include "core/search_hit_counter.h"
-#include "tests/support/literal_search.h"
+#include "testing/literal_search.h"
 
 namespace {
 
@@ -80,8 +79,8 @@ namespace {
 
 using torvane::AlphabetByNumber;
 
-// A mixed alphabet that the search really reaches on the sample text: the rule
-// accepts no alphabet before it (checked in SetUp).
+// A mixed alphabet that the search really reaches on the sample text: no
+// alphabet before it has enough hits (checked in SetUp).
 constexpr int kEnciphering = 45;
 
 std::u16string EnglishCipher(std::size_t characters) {

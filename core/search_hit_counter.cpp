@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/search_cpu.h"
 #include "core/search_letter_codes.h"
 #include "core/search_pair_scan.h"
+#include "core/vector_paths.h"
 
 namespace torvane::search {
 namespace {
@@ -18,7 +18,7 @@ static_assert(kLookahead + kBlockCharacters <= PairScan::kMostPositions);
 }  // namespace
 
 AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, ScanLoops loops) {
-  const bool vector = loops == ScanLoops::Fastest && HasAvx512Vbmi2();
+  const bool vector = loops == ScanLoops::Fastest && HasAvx512Loops();
   const auto encode = vector ? EncodeLetters : EncodeLettersScalar;
   // The scan looks kLookahead codes ahead, so the last few codes of a block wait
   // for the next one, at the front of the buffer.

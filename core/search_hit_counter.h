@@ -20,7 +20,8 @@ enum class ScanLoops { Fastest, Portable };
 
 // One pass over the source. A hit of a word in alphabet n's result is a hit of
 // the word's inverse image in the source (less its characters outside the set),
-// as every alphabet maps characters one to one.
+// as every alphabet maps characters one to one. docs/search-engine.md explains
+// the engine and its terms.
 AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source,
                                       ScanLoops loops = ScanLoops::Fastest);
 

@@ -24,12 +24,25 @@ constexpr std::uint8_t LetterCode(char16_t c) {
   return InCharacterSet(c) ? kNotALetter : kDropped;
 }
 
+// The code of every character below 128; every other character is kDropped.
+inline constexpr std::array<std::uint8_t, 128> kLetterCodeOfAscii = [] {
+  std::array<std::uint8_t, 128> table{};
+  for (int c = 0; c < 128; ++c) {
+    table[static_cast<std::size_t>(c)] = LetterCode(static_cast<char16_t>(c));
+  }
+  return table;
+}();
+
 // EncodeLetters may write up to this many bytes past the codes it returns.
 inline constexpr std::size_t kEncodeSlack = 64;
 
 // Writes the codes of the input's characters of the set, in order, to `out`
 // (room for input.size() + kEncodeSlack); returns how many.
+// Picks the loop for this processor: EncodeLettersAvx512 where HasAvx512Loops(),
+// EncodeLettersScalar everywhere else.
 std::size_t EncodeLetters(std::u16string_view input, std::uint8_t* out);
 std::size_t EncodeLettersScalar(std::u16string_view input, std::uint8_t* out);
+// Built for x86-64 alone (search_letter_codes_avx512.cpp).
+std::size_t EncodeLettersAvx512(std::u16string_view input, std::uint8_t* out);
 
 }  // namespace torvane::search

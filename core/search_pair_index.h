@@ -7,7 +7,8 @@
 #include "core/search_letter_codes.h"
 
 // Every common word starts with a letter pair of one of three shapes (small
-// small, capital small, capital capital) and has only small letters after it.
+// small, capital small, capital capital), and its third letter, if any, is
+// small (search_word_rules.h checks the list while building).
 // The search counts each pair of those shapes once: a small-small or
 // capital-small pair keyed by its two letters and by the small letter that
 // follows it (or "none"), a capital-capital pair (only "OK" has that shape) by its
@@ -28,9 +29,6 @@ inline constexpr std::uint32_t kCapitalSmallBase = 26 * 26 * kFollowerSlots;
 inline constexpr std::uint32_t kCapitalCapitalSlot = kFollowers;  // within its pair's slots
 inline constexpr std::uint32_t kPairSlots = 2 * kCapitalSmallBase;
 inline constexpr std::uint32_t kNotCounted = kPairSlots;  // a position that starts no such pair
-
-// The longest common word is six letters: a position needs five codes after it.
-inline constexpr std::size_t kLookahead = 5;
 
 // The shape of the pair of codes x, y: each code's top bits say small (0),
 // capital (1) or not a letter (2).

@@ -54,7 +54,9 @@ void PairScan::reserve(std::size_t count) {
 }
 
 std::uint32_t PairScan::countsOfWholePairs(std::span<const std::uint32_t> firstSlots) const {
-  if (vectorLoops_) return countsOfWholePairsAvx512(firstSlots);
+  if constexpr (kBuiltWithAvx512Loops) {
+    if (vectorLoops_) return countsOfWholePairsAvx512(firstSlots);
+  }
   std::uint32_t sum = 0;
   for (const std::uint32_t first : firstSlots) {
     for (std::uint32_t slot = first; slot < first + kFollowers; ++slot) {

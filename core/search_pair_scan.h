@@ -12,6 +12,7 @@
 #include "core/cipher_alphabet.h"
 #include "core/search_pair_index.h"
 #include "core/search_word_tables.h"
+#include "core/vector_paths.h"
 
 // The inner loop of the search: every counted position of the coded text adds 1
 // to its pair slot, and a slot that may start a long word has the letters after
@@ -28,7 +29,7 @@ class PairScan {
   // The vector loop's positions a step.
   static constexpr std::size_t kVectorLanes = 32;
 
-  // Portable loops, or AVX-512 ones (only where HasAvx512Vbmi2()); no scan
+  // Portable loops, or AVX-512 ones (only where HasAvx512Loops()); no scan
   // counts more than `mostPositionsAScan` <= kMostPositions positions.
   PairScan(bool vectorLoops, std::size_t mostPositionsAScan);
 
@@ -36,7 +37,10 @@ class PairScan {
   // `codes` holds kLookahead codes after them, and can be read up to 64 bytes
   // beyond those.
   void scan(const std::uint8_t* codes, std::size_t count) {
-    vectorLoops_ ? scanAvx512(codes, count) : scanScalar(codes, count);
+    if constexpr (kBuiltWithAvx512Loops) {
+      if (vectorLoops_) return scanAvx512(codes, count);
+    }
+    scanScalar(codes, count);
   }
 
   // Every alphabet's common-word hits in all the positions counted so far.
@@ -44,6 +48,7 @@ class PairScan {
 
  private:
   void scanScalar(const std::uint8_t* codes, std::size_t count);
+  // Built for x86-64 alone (search_pair_scan_avx512.cpp), as is every *Avx512.
   void scanAvx512(const std::uint8_t* codes, std::size_t count);
 
   // The codes after a position's first three, as one little-endian number.
@@ -81,10 +86,11 @@ class PairScan {
   std::vector<std::uint32_t> tailHits_;
   std::array<std::int64_t, kAlphabetCount> hits_{};
   // The vector loop's lists, each with room for a scan's positions and one
-  // vector more, allocated once and never zero-filled: the slots of the counted
-  // positions whose pair starts no long word; the slots of the others and, side
-  // by side, their positions; then the indexes into the latter whose slot may
-  // start a long word.
+  // vector more, allocated once and never zero-filled: the slots of the plain
+  // positions (counted, their pair starts no long word); the slots of the
+  // flaggable ones (their slot may carry the kStartsLongWord mark) and, side by
+  // side, their positions; then the candidates, the indexes into the flaggable
+  // lists whose counter did carry the mark.
   struct VectorLists {
     explicit VectorLists(std::size_t room);
     std::unique_ptr<std::uint16_t[]> plainSlots;

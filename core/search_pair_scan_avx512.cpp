@@ -1,15 +1,7 @@
+#include "core/avx512_x86.h"
 #include "core/search_pair_scan.h"
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-
-// GCC 12 takes the intrinsics' deliberately undefined pass-through operands for
-// uninitialised variables.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-
-#define TORVANE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,popcnt")))
+TORVANE_BEGIN_INTRINSICS
 
 namespace torvane::search {
 namespace {
@@ -52,12 +44,12 @@ TORVANE_AVX512 __m256i LoadTails(const std::uint32_t* at) {
 
 // Three steps, each without a branch that depends on the text: (1) 32 positions
 // at a time, the slots are worked out side by side and the counted ones packed
-// into two lists: those whose pair can start no long word, and the others with
-// their positions; (2) the slot counts are incremented one by one, and for the
-// second list the entries whose counter carries kStartsLongWord are noted; (3)
-// at each of those, the letters that follow are compared with all the slot's
-// tails at once. Most counted positions go to the first list, whose increments
-// are the cheapest the loop can do.
+// into two lists: the plain ones, whose pair can start no long word, and the
+// flaggable ones with their positions; (2) the slot counts are incremented one
+// by one, and the flaggable entries whose counter carries kStartsLongWord are
+// noted as candidates; (3) at each candidate, the letters that follow are
+// compared with all the slot's tails at once. Most counted positions are plain,
+// and their increments are the cheapest the loop can do.
 TORVANE_AVX512 void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
   std::uint16_t* const plainSlots = lists_->plainSlots.get();
   std::uint16_t* const flaggableSlots = lists_->flaggableSlots.get();
@@ -181,26 +173,4 @@ TORVANE_AVX512 std::uint32_t PairScan::countsOfWholePairsAvx512(
 
 }  // namespace torvane::search
 
-#pragma GCC diagnostic pop
-
-#else
-
-namespace torvane::search {
-
-void PairScan::scanAvx512(const std::uint8_t* codes, std::size_t count) {
-  scanScalar(codes, count);
-}
-
-std::uint32_t PairScan::countsOfWholePairsAvx512(std::span<const std::uint32_t> firstSlots) const {
-  std::uint32_t sum = 0;
-  for (const std::uint32_t first : firstSlots) {
-    for (std::uint32_t slot = first; slot < first + kFollowers; ++slot) {
-      sum += slots_[slot] >> kCountShift;
-    }
-  }
-  return sum % kCountModulus;
-}
-
-}  // namespace torvane::search
-
-#endif
+TORVANE_END_INTRINSICS

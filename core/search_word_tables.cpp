@@ -1,7 +1,6 @@
 #include "core/search_word_tables.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 #include "core/common_words.h"
@@ -9,17 +8,11 @@
 namespace torvane::search {
 namespace {
 
-constexpr std::size_t kMaxWordLength = kLookahead + 1;
-
 // The codes of the source letters that `alphabet` turns into `word`.
 std::vector<std::uint8_t> InverseCodes(std::u16string_view word, const CipherAlphabet& alphabet) {
   std::vector<std::uint8_t> codes;
   for (const char16_t c : word) codes.push_back(LetterCode(alphabet.backwardTable()[c]));
   return codes;
-}
-
-[[maybe_unused]] bool IsSmallLetter(std::uint8_t code) {
-  return code < 26;
 }
 
 }  // namespace
@@ -35,16 +28,14 @@ SearchWordTables::SearchWordTables() {
   for (int index = 0; index < kAlphabetCount; ++index) {
     const CipherAlphabet& alphabet = *AlphabetByNumber(index + 1);
     for (const std::u16string_view word : kCommonWords) {
-      // The pair slots can tell these words apart only if they have the shape
-      // described in search_pair_index.h.
-      assert(word.size() >= 2 && word.size() <= kMaxWordLength);
+      // search_word_rules.h has made sure while building that the slots can
+      // count every word: a counted shape, a small third letter, a short tail.
       const std::vector<std::uint8_t> codes = InverseCodes(word, alphabet);
-      assert(std::all_of(codes.begin() + 2, codes.end(), IsSmallLetter));
       if (ShapeOf(codes[0], codes[1]) == PairShape::SmallSmall) {
         const std::size_t entry = codes[1] / 16 * 32 + codes[0];
         const auto bit = static_cast<std::uint16_t>(1u << (codes[1] % 16));
         smallPairsStartingWords_[entry] |= bit;
-        if (codes.size() > 3) smallPairsStartingLongWords_[entry] |= bit;
+        if (codes.size() > kSlotLetters) smallPairsStartingLongWords_[entry] |= bit;
       }
       const std::size_t alphabetSlot = static_cast<std::size_t>(index);
       if (codes.size() == 2 && ShapeOf(codes[0], codes[1]) != PairShape::CapitalCapital) {
@@ -52,15 +43,14 @@ SearchWordTables::SearchWordTables() {
         continue;
       }
       const std::uint32_t slot = PairIndex(codes[0], codes[1], codes.size() > 2 ? codes[2] : 0);
-      assert(slot != kNotCounted);
-      if (codes.size() <= 3) {
+      if (codes.size() <= kSlotLetters) {
         singleSlots_[alphabetSlot].push_back(slot);
         continue;
       }
       Start start{slot, 0, 0, static_cast<std::uint32_t>(index)};
-      for (std::size_t k = 3; k < codes.size(); ++k) {
-        start.codes |= std::uint32_t{codes[k]} << (8 * (k - 3));
-        start.mask |= std::uint32_t{0xFF} << (8 * (k - 3));
+      for (std::size_t k = kSlotLetters; k < codes.size(); ++k) {
+        start.codes |= std::uint32_t{codes[k]} << (8 * (k - kSlotLetters));
+        start.mask |= std::uint32_t{0xFF} << (8 * (k - kSlotLetters));
       }
       starts.push_back(start);
     }
@@ -71,7 +61,6 @@ SearchWordTables::SearchWordTables() {
     TailGroup& group = tailGroups_[start.slot];
     if (group.count == 0) group.first = static_cast<std::uint16_t>(tails_.codes.size());
     ++group.count;
-    assert(group.count <= kMostTailsAtASlot);
     freshSlots_[start.slot] = kStartsLongWord;
     tails_.codes.push_back(start.codes);
     tails_.masks.push_back(start.mask);

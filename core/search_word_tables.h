@@ -7,6 +7,7 @@
 
 #include "core/cipher_alphabet.h"
 #include "core/search_pair_index.h"
+#include "core/search_word_rules.h"
 
 // The common words seen through each alphabet: which pair slots hold their hits
 // (two- and three-letter words), and which slots start a longer word, with the
@@ -23,15 +24,14 @@ inline constexpr int kCountShift = 1;
 inline constexpr std::uint32_t kCountModulus = 1u << 15;
 
 // The long-word tails that start at one slot: entries [first, first + count) of
-// the tail arrays. No slot has more than kMostTailsAtASlot.
+// the tail arrays. No slot has more than kMostTailsAtASlot (search_word_rules.h).
 struct TailGroup {
   std::uint16_t first = 0;
   std::uint16_t count = 0;
 };
-inline constexpr std::uint32_t kMostTailsAtASlot = 8;
 
 // The part of a long word after its first three letters, under one alphabet: the
-// (up to three) codes after a candidate position's third, read as one
+// (up to four) codes after a candidate position's third, read as one
 // little-endian 32-bit number, match when (read & tailMasks[t]) == tailCodes[t].
 // Kept as separate arrays so that a slot's tails load as vectors; each array
 // holds kMostTailsAtASlot entries past the last tail that never match.

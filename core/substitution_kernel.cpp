@@ -1,6 +1,7 @@
 #include "core/substitution_kernel.h"
 
 #include "core/substitution_kernel_variants.h"
+#include "core/vector_paths.h"
 
 namespace torvane::kernel {
 namespace {
@@ -19,10 +20,15 @@ Substituted SubstituteWithPositionTotalScalar(std::u16string_view input,
 }
 
 const Variant& ForThisProcessor() {
-  static const Variant chosen =
-      avx512::Supported()
-          ? Variant{avx512::Substitute, avx512::PositionTotal, avx512::SubstituteWithPositionTotal}
-          : Variant{SubstituteScalar, PositionTotalScalar, SubstituteWithPositionTotalScalar};
+  static const Variant chosen = [] {
+    if constexpr (kBuiltWithAvx512Loops) {
+      if (HasAvx512Loops()) {
+        return Variant{avx512::Substitute, avx512::PositionTotal,
+                       avx512::SubstituteWithPositionTotal};
+      }
+    }
+    return Variant{SubstituteScalar, PositionTotalScalar, SubstituteWithPositionTotalScalar};
+  }();
   return chosen;
 }
 

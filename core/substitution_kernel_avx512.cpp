@@ -1,4 +1,4 @@
-// The kernel for processors with AVX-512 VBMI and VBMI2.
+// The kernel for processors with AVX-512 VBMI and VBMI2 (see vector_paths.h).
 //
 // Every table of the system maps to characters below 128, so the work is done
 // on bytes, 64 characters a step: the characters are narrowed to bytes
@@ -7,36 +7,18 @@
 // with one compress and widened back to 16 bits on the store. A table whose
 // entries reach 128 or more goes to the portable loop.
 
-#include <immintrin.h>
-
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "core/avx512_x86.h"
 #include "core/substitution_kernel_variants.h"
 
+TORVANE_BEGIN_INTRINSICS
+
 namespace torvane::kernel::avx512 {
-
-bool Supported() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-         __builtin_cpu_supports("popcnt");
-}
-
-// Marks every function below: each may use the instructions that Supported()
-// checks, and only those.
-#define AVX512_KERNEL __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt")))
-
-// GCC 12's intrinsics make their "undefined" vectors by initialising a variable
-// with itself, which its own uninitialised-use warnings then report.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 
 namespace {
 
@@ -52,15 +34,15 @@ struct ByteTable {
   __m512i high;
 };
 
-AVX512_KERNEL ByteTable LoadByteTable(const std::array<std::uint8_t, 128>& bytes) {
+TORVANE_AVX512 ByteTable LoadByteTable(const std::array<std::uint8_t, 128>& bytes) {
   return {_mm512_loadu_si512(bytes.data()), _mm512_loadu_si512(bytes.data() + 64)};
 }
 
-AVX512_KERNEL __m512i LookUp(const ByteTable& table, __m512i index) {
+TORVANE_AVX512 __m512i LookUp(const ByteTable& table, __m512i index) {
   return _mm512_permutex2var_epi8(table.low, index, table.high);
 }
 
-AVX512_KERNEL bool FitsInBytes(const SubstitutionTable& table) {
+TORVANE_AVX512 bool FitsInBytes(const SubstitutionTable& table) {
   for (const char16_t mapped : table) {
     if (mapped >= 128) return false;
   }
@@ -69,7 +51,7 @@ AVX512_KERNEL bool FitsInBytes(const SubstitutionTable& table) {
 
 // The substitution table in bytes, with the drop bit in place of 0, so that one
 // test of bit 7 covers both a dropped entry and a character of 128 or more.
-AVX512_KERNEL ByteTable DropMarkedTable(const SubstitutionTable& table) {
+TORVANE_AVX512 ByteTable DropMarkedTable(const SubstitutionTable& table) {
   std::array<std::uint8_t, 128> bytes{};
   for (std::size_t c = 0; c < bytes.size(); ++c) {
     bytes[c] = table[c] == 0 ? kDropBit : static_cast<std::uint8_t>(table[c]);
@@ -78,24 +60,24 @@ AVX512_KERNEL ByteTable DropMarkedTable(const SubstitutionTable& table) {
 }
 
 // Lanes [0, count) set.
-AVX512_KERNEL __mmask64 FirstLanes(std::size_t count) {
+TORVANE_AVX512 __mmask64 FirstLanes(std::size_t count) {
   return count >= kStep ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
 }
 
 // The low bytes of 64 characters, in lanes ordered 128 bits at a time from the
 // two halves in turn (the order of the pack instruction). Characters from 255
 // up become 255, so bit 7 marks every character of 128 or more.
-AVX512_KERNEL __m512i NarrowInterleaved(__m512i first, __m512i second) {
+TORVANE_AVX512 __m512i NarrowInterleaved(__m512i first, __m512i second) {
   const __m512i byteMax = _mm512_set1_epi16(0xff);
   return _mm512_packus_epi16(_mm512_min_epu16(first, byteMax), _mm512_min_epu16(second, byteMax));
 }
 
-AVX512_KERNEL __m512i NarrowInterleaved(const char16_t* in) {
+TORVANE_AVX512 __m512i NarrowInterleaved(const char16_t* in) {
   return NarrowInterleaved(_mm512_loadu_si512(in), _mm512_loadu_si512(in + kHalfStep));
 }
 
 // Missing characters read as 0, which is outside the set.
-AVX512_KERNEL __m512i NarrowInterleavedPartial(const char16_t* in, std::size_t count) {
+TORVANE_AVX512 __m512i NarrowInterleavedPartial(const char16_t* in, std::size_t count) {
   const __mmask64 lanes = FirstLanes(count);
   return NarrowInterleaved(
       _mm512_maskz_loadu_epi16(static_cast<__mmask32>(lanes), in),
@@ -103,27 +85,27 @@ AVX512_KERNEL __m512i NarrowInterleavedPartial(const char16_t* in, std::size_t c
 }
 
 // Back to the input's order.
-AVX512_KERNEL __m512i InInputOrder(__m512i interleaved) {
+TORVANE_AVX512 __m512i InInputOrder(__m512i interleaved) {
   return _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7), interleaved);
 }
 
 // Eight 64-bit partial sums of the reference positions of 64 narrowed
 // characters, in any order.
-AVX512_KERNEL __m512i PositionSums(const ByteTable& positions, __m512i bytes) {
+TORVANE_AVX512 __m512i PositionSums(const ByteTable& positions, __m512i bytes) {
   const __mmask64 below128 = ~_mm512_movepi8_mask(bytes);
   const __m512i position =
       _mm512_maskz_permutex2var_epi8(below128, positions.low, bytes, positions.high);
   return _mm512_sad_epu8(position, _mm512_setzero_si512());
 }
 
-AVX512_KERNEL std::int64_t AddLanes(__m512i sums) {
+TORVANE_AVX512 std::int64_t AddLanes(__m512i sums) {
   return static_cast<std::int64_t>(_mm512_reduce_add_epi64(sums));
 }
 
 // Substitutes the present ones of 64 narrowed characters in input order to
 // `out`; returns how many it kept. Stores 64 characters whatever that count.
-AVX512_KERNEL std::size_t SubstituteStep(const ByteTable& table, __m512i bytes, __mmask64 present,
-                                         char16_t* out) {
+TORVANE_AVX512 std::size_t SubstituteStep(const ByteTable& table, __m512i bytes, __mmask64 present,
+                                          char16_t* out) {
   const __m512i mapped = LookUp(table, bytes);
   const __mmask64 dropped = _mm512_movepi8_mask(_mm512_or_si512(mapped, bytes));
   const __mmask64 kept = _kandn_mask64(dropped, present);
@@ -136,7 +118,7 @@ AVX512_KERNEL std::size_t SubstituteStep(const ByteTable& table, __m512i bytes, 
 // Walks the input 64 characters a step, handing each step's narrowed
 // characters and the mask of those present to `step`.
 template <typename Step>
-AVX512_KERNEL void ForEachStep(std::u16string_view input, Step step) {
+TORVANE_AVX512 void ForEachStep(std::u16string_view input, Step step) {
   const char16_t* in = input.data();
   std::size_t left = input.size();
   for (; left >= kStep; in += kStep, left -= kStep) {
@@ -147,29 +129,29 @@ AVX512_KERNEL void ForEachStep(std::u16string_view input, Step step) {
 
 }  // namespace
 
-AVX512_KERNEL std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table,
-                                     char16_t* out) {
+TORVANE_AVX512 std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table,
+                                      char16_t* out) {
   if (!FitsInBytes(table)) return SubstituteScalar(input, table, out);
   const ByteTable byteTable = DropMarkedTable(table);
   std::size_t written = 0;
-  ForEachStep(input, [&](__m512i interleaved, __mmask64 present) AVX512_KERNEL {
+  ForEachStep(input, [&](__m512i interleaved, __mmask64 present) TORVANE_AVX512 {
     written += SubstituteStep(byteTable, InInputOrder(interleaved), present, out + written);
   });
   return written;
 }
 
-AVX512_KERNEL std::int64_t PositionTotal(std::u16string_view input) {
+TORVANE_AVX512 std::int64_t PositionTotal(std::u16string_view input) {
   const ByteTable positions = LoadByteTable(kPositionOfAscii);
   __m512i sums = _mm512_setzero_si512();
-  ForEachStep(input, [&](__m512i interleaved, __mmask64) AVX512_KERNEL {
+  ForEachStep(input, [&](__m512i interleaved, __mmask64) TORVANE_AVX512 {
     sums = _mm512_add_epi64(sums, PositionSums(positions, interleaved));
   });
   return AddLanes(sums);
 }
 
-AVX512_KERNEL Substituted SubstituteWithPositionTotal(std::u16string_view input,
-                                                      const SubstitutionTable& table,
-                                                      char16_t* out) {
+TORVANE_AVX512 Substituted SubstituteWithPositionTotal(std::u16string_view input,
+                                                       const SubstitutionTable& table,
+                                                       char16_t* out) {
   if (!FitsInBytes(table)) {
     return {SubstituteScalar(input, table, out), PositionTotal(input)};
   }
@@ -177,7 +159,7 @@ AVX512_KERNEL Substituted SubstituteWithPositionTotal(std::u16string_view input,
   const ByteTable positions = LoadByteTable(kPositionOfAscii);
   std::size_t written = 0;
   __m512i sums = _mm512_setzero_si512();
-  ForEachStep(input, [&](__m512i interleaved, __mmask64 present) AVX512_KERNEL {
+  ForEachStep(input, [&](__m512i interleaved, __mmask64 present) TORVANE_AVX512 {
     const __m512i bytes = InInputOrder(interleaved);
     sums = _mm512_add_epi64(sums, PositionSums(positions, bytes));
     written += SubstituteStep(byteTable, bytes, present, out + written);
@@ -185,9 +167,6 @@ AVX512_KERNEL Substituted SubstituteWithPositionTotal(std::u16string_view input,
   return {written, AddLanes(sums)};
 }
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-#undef AVX512_KERNEL
-
 }  // namespace torvane::kernel::avx512
+
+TORVANE_END_INTRINSICS

@@ -1,8 +1,8 @@
 #pragma once
 
 // The processor-specific loops behind the kernel's entry points. Only the
-// dispatcher in substitution_kernel.cpp calls these, and only after asking
-// whether the processor has the instructions they use.
+// dispatcher in substitution_kernel.cpp calls these, and only where
+// HasAvx512Loops() (vector_paths.h).
 
 #include <array>
 #include <cstddef>
@@ -26,9 +26,7 @@ inline constexpr std::array<std::uint8_t, 128> kPositionOfAscii = [] {
 
 namespace avx512 {
 
-// AVX-512 F, BW, VBMI and VBMI2, with the operating system saving their registers.
-bool Supported();
-
+// Built for x86-64 alone (substitution_kernel_avx512.cpp).
 std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table, char16_t* out);
 std::int64_t PositionTotal(std::u16string_view input);
 Substituted SubstituteWithPositionTotal(std::u16string_view input, const SubstitutionTable& table,

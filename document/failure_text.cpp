@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "workspace/decimal_text.h"
+#include "core/decimal_text.h"
 
 namespace torvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "document/document_record.h"
 #include "document/failure.h"
+#include "workspace/document_record.h"
 
 namespace torvane {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <variant>
 
+#include "core/decimal_text.h"
 #include "document/record_format.h"
 #include "document/whole_points.h"
-#include "workspace/decimal_text.h"
 
 namespace torvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "core/decimal_text.h"
 #include "ui/text_conversion.h"
-#include "workspace/decimal_text.h"
 
 namespace torvane::ui {
 

@@ -8,8 +8,8 @@
 
 #include "core/alphabet_search.h"
 #include "core/common_words.h"
+#include "core/decimal_text.h"
 #include "workspace/capture.h"
-#include "workspace/decimal_text.h"
 #include "workspace/run_time_text.h"
 
 namespace torvane {
@@ -55,8 +55,9 @@ void AutoDecipher(WorkspaceState& state, WorkspaceView& view, const Clock& clock
     view.setValueLabel(ValueLabel::lblMatch, DecimalText(state.matchCount));
     view.setValueLabel(ValueLabel::lblCNUM, DecimalText(state.cipherNumber));
 
-    // A figure of the rule's own, not of the work done: every character of the
-    // source, every word, every alphabet up to the stop.
+    // A fixed formula, not a count of the work done: the source's length (its
+    // dropped characters too) times the number of common words times the
+    // alphabet the search stopped at, plus the position total.
     state.operationCount =
         static_cast<std::int64_t>(state.sourceText.size()) * kCommonWordCount * state.cipherNumber +
         state.positionTotal;

@@ -1,8 +1,8 @@
 #include "workspace/stepping.h"
 
+#include "core/decimal_text.h"
 #include "core/passes.h"
 #include "workspace/capture.h"
-#include "workspace/decimal_text.h"
 
 namespace torvane {
 namespace {

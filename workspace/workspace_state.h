@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "document/document_record.h"
+#include "workspace/document_record.h"
 
 namespace torvane {
 

@@ -9,7 +9,7 @@
 #include "core/common_words.h"
 #include "core/passes.h"
 #include "core/search_hit_counter.h"
-#include "tests/support/literal_search.h"
+#include "testing/literal_search.h"
 #include "tests/support/narrow.h"
 
 namespace torvane {

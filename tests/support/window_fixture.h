@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "tests/support/manual_clock.h"
 #include "ui/main_window.h"
@@ -24,10 +26,16 @@ class WindowTest : public ::testing::Test {
     window->showMaximized();
   }
 
+  // Never null: a control the window lacks (renamed, or of another type) throws,
+  // and GoogleTest fails the test with the exception's message instead of the
+  // test crashing on a null pointer.
   template <typename Control>
   Control* control(const char* name) const {
     auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
+    if (found == nullptr) {
+      throw std::logic_error(std::string("the window has no ") +
+                             Control::staticMetaObject.className() + " named " + name);
+    }
     return found;
   }
 

@@ -57,7 +57,7 @@ TEST_P(PrintToPdfByCase, SavesTheSamePagesWithEveryCharacterOnPaper) {
   EXPECT_EQ(pathQuestions, 1);
   ASSERT_TRUE(QFileInfo::exists(pdfPath));
   const std::vector<PdfSheet> sheets = ReadPdfSheets(pdfPath);
-  ExpectPrintedPages(sheets, view.boxText, 9);
+  EXPECT_TRUE(PrintedPagesMatch(sheets, view.boxText, kNumberedPages));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PrintToPdfByCase,
@@ -76,7 +76,7 @@ TEST_F(PrintToPdf, LineBreaksInsideAChunkDrawNothing) {
   view.boxText = text;
   PrintText(state, view, printers);
   EXPECT_TRUE(view.errors.empty());
-  ExpectPrintedPages(ReadPdfSheets(pdfPath), text, 9);
+  EXPECT_TRUE(PrintedPagesMatch(ReadPdfSheets(pdfPath), text, kNumberedPages));
 }
 
 TEST_F(PrintToPdf, AFileThatCannotBeWrittenIsReported) {

@@ -97,7 +97,7 @@ TEST_F(PrintWindow, PrintsTheBoxTextInNumberedPagesOnTheDefaultPrinter) {
   const QString pdf = WaitForPdf(queue.outputDir, title);
   ASSERT_FALSE(pdf.isEmpty()) << "no PDF titled " << title.toStdString() << " in "
                               << queue.outputDir.toStdString() << " within a minute";
-  ExpectPrintedPages(ReadPdfSheets(pdf), text, 9);
+  EXPECT_TRUE(PrintedPagesMatch(ReadPdfSheets(pdf), text, kNumberedPages));
   QFile::remove(pdf);
 }
 

@@ -25,9 +25,10 @@ inline ForwardPassResult ScalarForwardPass(std::u16string_view source,
   return pass;
 }
 
-// The search as the rule states it, kept obviously right as the oracle for the
-// fast one: a forward pass for each alphabet in turn, its common words counted
-// one by one with find, stopping at the first alphabet that passes.
+// The search written plainly, kept obviously right as the oracle for the fast
+// one: a forward pass for each alphabet in turn, its common words counted one
+// by one with find, stopping at the first alphabet whose result holds more hits
+// than its length divided by 23, rounded to the nearest whole number.
 inline AlphabetSearchResult LiteralSearch(std::u16string_view source) {
   AlphabetSearchResult result;
   for (int number = 1; number <= kAlphabetCount; ++number) {

@@ -1,0 +1,22 @@
+# Layers the build enforces. Sources include one another as "folder/name.h" from
+# the project's root, but no target sees the root itself: each folder's headers
+# are reachable through an include directory of its own in the build tree that
+# holds that one folder (a link to it), and a target gets that directory only
+# from the folder's library, by linking it. So an include from a folder that a
+# library does not link fails to compile.
+
+# Gives `target`'s users (and, unless INTERFACE, `target` itself) the headers of
+# `folder` as "folder/name.h".
+function(torvane_folder_headers target folder)
+  set(root ${PROJECT_BINARY_DIR}/layers/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  elseif(type STREQUAL "EXECUTABLE")
+    target_include_directories(${target} PRIVATE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
