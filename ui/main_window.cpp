@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -152,6 +153,13 @@ void MainWindow::connectCommands() {
   connectButton("cmdErase", [this] { EraseText(state_, *view_); });
   connectButton("cmdfont", [this] { ChooseFont(cdbDialog2_, *view_); });
   connectButton("cmdPrint", [this] { PrintText(state_, *view_, printer_); });
+
+  auto* textBox = findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+  auto* savePlainText = new QAction(QStringLiteral("Save as Plain Text\u2026"), textBox);
+  savePlainText->setObjectName(QStringLiteral("actSavePlainText"));
+  QObject::connect(savePlainText, &QAction::triggered, this,
+                   [this] { SaveAsPlainText(*view_, cdbDialog2_, files_); });
+  textBox->addAction(savePlainText);
 }
 
 void MainWindow::connectButton(const char* name, std::function<void()> command) {
