@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <array>
 #include <map>
 
@@ -130,7 +132,22 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls() {
-  for (const ControlSpec& entry : MainWindowControls()) CreateControl(entry, this);
+  // The controls keep their places on an area that scrolls when the window is
+  // smaller than the layout, so that no control is cut off; at full size the
+  // area fills the window and shows no scroll bar.
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("controlsArea"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  auto* controls = new QWidget(area);
+  const LayoutExtent extent = MainWindowExtent();
+  controls->setMinimumSize(ToPixels(extent.width), ToPixels(extent.height));
+  area->setWidget(controls);
+  auto* windowLayout = new QVBoxLayout(this);
+  windowLayout->setContentsMargins(0, 0, 0, 0);
+  windowLayout->addWidget(area);
+
+  for (const ControlSpec& entry : MainWindowControls()) CreateControl(entry, controls);
   DescribeValueLabels(this);
 
   std::map<ValueLabel, QLabel*> labels;

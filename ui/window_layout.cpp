@@ -1,5 +1,6 @@
 #include "ui/window_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace torvane::ui {
@@ -52,6 +53,17 @@ constexpr std::array kControls{
 
 std::span<const ControlSpec> MainWindowControls() {
   return kControls;
+}
+
+LayoutExtent MainWindowExtent() {
+  // The margin left of the buttons, kept on the far sides too.
+  constexpr int kMargin = 240;
+  LayoutExtent extent{0, 0};
+  for (const ControlSpec& entry : kControls) {
+    extent.width = std::max(extent.width, entry.left + entry.width + kMargin);
+    extent.height = std::max(extent.height, entry.top + entry.height + kMargin);
+  }
+  return extent;
 }
 
 }  // namespace torvane::ui

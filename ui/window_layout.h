@@ -51,4 +51,13 @@ constexpr int ToPixels(int units) {
 // Every control, in creation order (later controls lie over earlier ones).
 std::span<const ControlSpec> MainWindowControls();
 
+// The room the controls need: from the top-left corner to the farthest right and
+// bottom edge of any control, with the left margin again beyond them. A window
+// smaller than this scrolls.
+struct LayoutExtent {
+  int width;
+  int height;
+};
+LayoutExtent MainWindowExtent();
+
 }  // namespace torvane::ui

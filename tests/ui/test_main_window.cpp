@@ -1,5 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "tests/support/window_fixture.h"
 #include "ui/window_layout.h"
@@ -34,6 +36,39 @@ TEST_F(MainWindowLook, EveryControlStaysWhereTheLayoutPutsItWhateverTheWindowSiz
       EXPECT_EQ(widget->isVisible(), true) << entry.name;
     }
   }
+}
+
+// A window smaller than the layout scrolls to every control; at full size
+// nothing scrolls.
+TEST_F(MainWindowLook, ASmallWindowScrollsAndAFullSizedOneDoesNot) {
+  auto* area = control<QScrollArea>("controlsArea");
+  ASSERT_NE(area, nullptr);
+  const auto scrollBarsShown = [area] {
+    return std::pair(area->horizontalScrollBar()->isVisible(),
+                     area->verticalScrollBar()->isVisible());
+  };
+  // The scroll area settles its bars over a few posted layout events.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return scrollBarsShown() == std::pair(false, false); }))
+      << "maximised, no scroll bar";
+
+  window->showNormal();
+  window->resize(300, 200);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return scrollBarsShown() == std::pair(true, true); }))
+      << "300 x 200, both scroll bars";
+  // Every control can be scrolled into view whole, the farthest ones too.
+  const QRect shown = area->viewport()->rect();
+  const auto onScreen = [area](const QWidget* widget) {
+    return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+  };
+  for (const char* name : {"lblTops", "lblRunSec", "cmdPrint"}) {
+    QWidget* widget = control<QWidget>(name);
+    area->ensureWidgetVisible(widget, 0, 0);
+    EXPECT_TRUE(shown.contains(onScreen(widget))) << name;
+  }
+  // The text box is larger than this window: its bottom right corner is reached.
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  EXPECT_TRUE(shown.contains(onScreen(textBox()).bottomRight()));
 }
 
 TEST_F(MainWindowLook, ButtonsCarryTheirCaptionsAndColours) {
