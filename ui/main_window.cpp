@@ -81,6 +81,7 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     }
   }
   control->setObjectName(QString::fromLatin1(entry.name));
+  if (entry.toolTip != nullptr) control->setToolTip(QString::fromLatin1(entry.toolTip));
   control->setGeometry(ToPixels(entry.left), ToPixels(entry.top), ToPixels(entry.width),
                        ToPixels(entry.height));
   ApplyFont(control, entry.font);

@@ -33,6 +33,7 @@ struct ControlSpec {
   Rgb background;
   std::optional<FontSpec> font;  // none: the window's default font
   const char* captionLabel;      // for a value label, the caption label that names it
+  const char* toolTip;           // for a caption label, what its figure means
 };
 
 inline constexpr const char* kWindowCaption = "Torvane";

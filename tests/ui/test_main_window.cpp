@@ -102,5 +102,24 @@ TEST_F(MainWindowLook, ValueLabelsAreAnnouncedWithTheirCaption) {
   }
 }
 
+// Each caption says what its figure means in one plain sentence, shown as its
+// tooltip; the value labels keep their own names and descriptions (above).
+TEST_F(MainWindowLook, EveryCaptionExplainsItsFigureInOneSentence) {
+  int captions = 0;
+  for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
+    const QString toolTip = control<QWidget>(entry.name)->toolTip();
+    if (entry.kind != ui::ControlKind::CaptionLabel) {
+      EXPECT_TRUE(entry.kind == ui::ControlKind::Button || toolTip.isEmpty()) << entry.name;
+      continue;
+    }
+    ++captions;
+    EXPECT_FALSE(toolTip.isEmpty()) << entry.name;
+    EXPECT_TRUE(toolTip.endsWith(u'.')) << entry.name;
+    EXPECT_FALSE(toolTip.chopped(1).contains(QStringLiteral(". "))) << entry.name;
+  }
+  EXPECT_EQ(captions, 7);
+  EXPECT_TRUE(control<QWidget>("lblneeds")->toolTip().contains("Automatic Decipher"));
+}
+
 }  // namespace
 }  // namespace torvane::testing
