@@ -10,6 +10,8 @@ struct FitCase {
   SheetMeasures measures;
   double scale;
   int linesPerSheet;
+
+  friend std::ostream& operator<<(std::ostream& out, const FitCase& c) { return out << c.name; }
 };
 
 class SheetFitting : public ::testing::TestWithParam<FitCase> {};
