@@ -1,8 +1,10 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -244,6 +246,31 @@ TEST_F(DocumentWindow, SaveAsPlainTextWritesUtf8AndAsksBeforeReplacingAFile) {
   action->trigger();
   EXPECT_EQ(contents(path("old.txt")), utf8);
   EXPECT_EQ(window->state().currentDocument.bodyText, u"") << "the document is left alone";
+}
+
+// The effects are hidden; the sample beside them keeps its room and shows the font.
+TEST_F(DocumentWindow, TheFontDialogShowsItsSample) {
+  QString sampleText;
+  int sampleHeight = 0;
+  int lineHeight = 0;
+  WhenModalOpens<QFontDialog>([&](QFontDialog* dialog) {
+    QTest::qWait(50);  // the dialog lays itself out once shown
+    for (auto* group : dialog->findChildren<QGroupBox*>()) {
+      if (group->findChild<QCheckBox*>() != nullptr) {
+        EXPECT_FALSE(group->isVisible()) << "the effects are hidden";
+        continue;
+      }
+      if (auto* sample = group->findChild<QLineEdit*>()) {
+        sampleText = sample->text();
+        sampleHeight = sample->height();
+        lineHeight = sample->fontMetrics().height();
+      }
+    }
+    dialog->reject();
+  });
+  click("cmdfont");
+  EXPECT_FALSE(sampleText.isEmpty());
+  EXPECT_GE(sampleHeight, lineHeight) << "the sample has room for a line of its font";
 }
 
 }  // namespace
