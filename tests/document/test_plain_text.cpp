@@ -20,7 +20,10 @@ TEST(PlainText, ReadsUtf8ElseWindows1252AndRefusesControlCharacters) {
       {"ASCII with tab and both line breaks", "a\tb\r\nc\nd\re", u"a\tb\r\nc\nd\re"},
       {"UTF-8 of two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
        u"\u00E9\u20AC\U0001F600"},
-      {"a byte-order mark is dropped", "\xEF\xBB\xBF" "abc", u"abc"},
+      {"a byte-order mark is dropped",
+       "\xEF\xBB\xBF"
+       "abc",
+       u"abc"},
       // Not UTF-8, so Windows-1252: 0x80 is the euro sign, 0x93 and 0x94 curly quotes.
       {"Windows-1252", "\x80 \x93q\x94 \xE9", u"\u20AC \u201Cq\u201D \u00E9"},
       {"a UTF-8 sequence cut short is Windows-1252", "ab\xC3", u"ab\u00C3"},
