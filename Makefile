@@ -1,4 +1,4 @@
-# make run   installs what is missing, builds, and opens the window
+# make run   installs what is missing, builds the program alone, and opens the window
 # make test  installs what is missing, builds, and runs every test, then again
 #            under AddressSanitizer + UndefinedBehaviorSanitizer; then the core
 #            tests without vector loops, and the core's syntax for aarch64
@@ -12,22 +12,25 @@ ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 CMAKE      := cmake -G Ninja -Wno-dev
 
-.PHONY: all deps build build-asan run test bench fuzz format
+.PHONY: all deps configure build build-asan run test bench fuzz format
 
 all: build
 
 deps:
 	@tools/install_deps.sh
 
-build: deps
+configure: deps
 	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
 	@$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target torvane
 	$(BUILD)/app/torvane
 
 test: build build-asan

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/decimal_text.h"
+#include "document/plain_text.h"
 #include "document/record_format.h"
 #include "document/whole_points.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::u16string_view kSaveTitle = u"Save File";
 constexpr std::u16string_view kLoadTitle = u"Load File";
+constexpr std::u16string_view kPlainTextTitle = u"Save as Plain Text";
 
 // What each file command gives the shared dialog before every show.
 struct FileDialogSettings {
@@ -25,6 +27,11 @@ struct FileDialogSettings {
 constexpr FileDialogSettings kSaveDialog{u"File Save", u"*.*", u"Caesar", u"txt"};
 constexpr FileDialogSettings kOpenDialog{
     u"File Open", u"Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*", u"*.txt", u"txt"};
+constexpr FileDialogSettings kPlainTextDialog{
+    u"Save as Plain Text", u"Text Files(*.txt)|*.txt|All Files(*.*)|*.*", u"", u"txt"};
+
+static_assert(kLongestPlainText >= kLongestReadableRecord,
+              "one read must hold the longest record as well as the longest plain text");
 
 void GiveSettings(CommonDialog& dialog, const FileDialogSettings& settings) {
   dialog.DialogTitle = settings.title;
@@ -57,6 +64,28 @@ TextBoxFont FontForRecord(const DocumentRecord& record, TextBoxFont font) {
   return font;
 }
 
+// The last part of the path, as the user knows the file.
+std::u16string_view FileNameOf(std::u16string_view path) {
+  const std::size_t slash = path.find_last_of(u"/\\");
+  return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::u16string PlainTextQuestion(std::u16string_view path) {
+  std::u16string question = u"\u201C";
+  question += FileNameOf(path);
+  question += u"\u201D is not a Torvane document. Open it as plain text?";
+  return question;
+}
+
+// A text as the box shows it, taken in the way a document's text is taken; the
+// face and size stay as they are.
+void LoadText(WorkspaceState& state, WorkspaceView& view, std::u16string_view text) {
+  view.setText(text);
+  state.textCaptured = false;
+  view.setValueLabel(ValueLabel::lblLength,
+                     DecimalText(static_cast<std::int64_t>(view.text().size())));
+}
+
 }  // namespace
 
 void SaveFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, FileAccess& files) {
@@ -81,25 +110,51 @@ void SaveFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, 
 void LoadFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, FileAccess& files) {
   GiveSettings(dialog, kOpenDialog);
   if (!dialog.ShowOpen()) return;
-  const std::u16string path = dialog.FileName;
+  LoadFileAt(state, view, files, dialog.FileName);
+}
 
-  const OrFailure<std::string> bytes = files.readFileStart(path, kLongestReadableRecord);
+void LoadFileAt(WorkspaceState& state, WorkspaceView& view, FileAccess& files,
+                std::u16string_view path) {
+  // One past the longest plain text, so that a longer file is known as such.
+  const OrFailure<std::string> bytes = files.readFileStart(path, kLongestPlainText + 1);
   if (const auto* failure = std::get_if<Failure>(&bytes)) {
     ShowFailure(view, kLoadTitle, u"Could not load", path, *failure);
     return;
   }
-  OrFailure<DocumentRecord> record = DecodeRecord(std::get<std::string>(bytes));
+  const std::string& content = std::get<std::string>(bytes);
+  // A long text file also parses as a record, its first characters taken for the
+  // counts; a record Torvane writes never reads as text, since the high bytes of
+  // its face name's count and of its size are zero. So text is asked about first.
+  if (content.size() > kLongestPlainText) {
+    if (StartsAsPlainText(std::string_view(content).substr(0, kLongestReadableRecord))) {
+      ShowFailure(view, kLoadTitle, u"Could not load", path,
+                  {u"it is a plain text file longer than the 64 MiB Torvane opens"});
+      return;
+    }
+  } else if (const std::optional<std::u16string> text = DecodePlainText(content);
+             text && view.askYesNo(kLoadTitle, PlainTextQuestion(path))) {
+    LoadText(state, view, *text);
+    // The document's text is the box's, line breaks and all, as a save takes it.
+    state.currentDocument.bodyText = view.text();
+    return;
+  }
+  OrFailure<DocumentRecord> record = DecodeRecord(content);
   if (const auto* failure = std::get_if<Failure>(&record)) {
     ShowFailure(view, kLoadTitle, u"Could not load", path, *failure);
     return;
   }
-
   state.currentDocument = std::move(std::get<DocumentRecord>(record));
-  view.setText(state.currentDocument.bodyText);
+  LoadText(state, view, state.currentDocument.bodyText);
   view.setFont(FontForRecord(state.currentDocument, view.font()));
-  state.textCaptured = false;
-  view.setValueLabel(ValueLabel::lblLength,
-                     DecimalText(static_cast<std::int64_t>(view.text().size())));
+}
+
+void SaveAsPlainText(WorkspaceView& view, CommonDialog& dialog, FileAccess& files) {
+  GiveSettings(dialog, kPlainTextDialog);
+  if (!dialog.ShowSave()) return;
+  const std::u16string path = dialog.FileName;
+  if (const auto failure = files.replaceFile(path, EncodeUtf8(view.text()))) {
+    ShowFailure(view, kPlainTextTitle, u"Could not save", path, *failure);
+  }
 }
 
 }  // namespace torvane

@@ -12,6 +12,7 @@ constexpr std::size_t kCharactersPerLine = 88;
 constexpr std::size_t kTextLinesPerPage = 60;
 constexpr std::size_t kCharactersPerPage = kCharactersPerLine * kTextLinesPerPage;
 constexpr int kEmptyLinesAfterHeader = 4;
+static_assert(kLinesPerNumberedPage == 1 + kEmptyLinesAfterHeader + kTextLinesPerPage);
 
 // Each page's header as printed, its spaces included; the last page takes all
 // the rest of the text.

@@ -141,6 +141,14 @@ admin -p "$queue" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 admin -p "$queue" -o pdftops-renderer-default=pdftocairo
 admin -d "$queue"
 
+# libcups takes the default printer from LPDEST or PRINTER (unset above), then
+# from ~/.cups/lpoptions, then from lpoptions in CUPS_SERVERROOT (/etc/cups by
+# default), and only then from the scheduler: a default printer a user set for
+# themselves, or one set for the machine, would win over this queue.
+mkdir -p "$work/home"
+export HOME=$work/home
+export CUPS_SERVERROOT=$work/etc
+
 export TORVANE_PRINT_QUEUE=$queue
 TORVANE_PRINT_OUTPUT_DIR=$(pdf_output_dir)
 export TORVANE_PRINT_OUTPUT_DIR

@@ -1,8 +1,11 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <array>
 #include <map>
 
@@ -79,6 +82,7 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     }
   }
   control->setObjectName(QString::fromLatin1(entry.name));
+  if (entry.toolTip != nullptr) control->setToolTip(QString::fromLatin1(entry.toolTip));
   control->setGeometry(ToPixels(entry.left), ToPixels(entry.top), ToPixels(entry.width),
                        ToPixels(entry.height));
   ApplyFont(control, entry.font);
@@ -130,7 +134,22 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls() {
-  for (const ControlSpec& entry : MainWindowControls()) CreateControl(entry, this);
+  // The controls keep their places on an area that scrolls when the window is
+  // smaller than the layout, so that no control is cut off; at full size the
+  // area fills the window and shows no scroll bar.
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("controlsArea"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  auto* controls = new QWidget(area);
+  const LayoutExtent extent = MainWindowExtent();
+  controls->setMinimumSize(ToPixels(extent.width), ToPixels(extent.height));
+  area->setWidget(controls);
+  auto* windowLayout = new QVBoxLayout(this);
+  windowLayout->setContentsMargins(0, 0, 0, 0);
+  windowLayout->addWidget(area);
+
+  for (const ControlSpec& entry : MainWindowControls()) CreateControl(entry, controls);
   DescribeValueLabels(this);
 
   std::map<ValueLabel, QLabel*> labels;
@@ -154,6 +173,13 @@ void MainWindow::connectCommands() {
   connectButton("cmdErase", [this] { EraseText(state_, *view_); });
   connectButton("cmdfont", [this] { ChooseFont(cdbDialog2_, *view_); });
   connectButton("cmdPrint", [this] { PrintText(state_, *view_, printer_); });
+
+  auto* textBox = findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+  auto* savePlainText = new QAction(QStringLiteral("Save as Plain Text\u2026"), textBox);
+  savePlainText->setObjectName(QStringLiteral("actSavePlainText"));
+  QObject::connect(savePlainText, &QAction::triggered, this,
+                   [this] { SaveAsPlainText(*view_, cdbDialog2_, files_); });
+  textBox->addAction(savePlainText);
 }
 
 void MainWindow::connectButton(const char* name, std::function<void()> command) {

@@ -16,9 +16,16 @@ namespace {
 constexpr std::int32_t kEffectsFlag = 0x100;
 
 // Qt's font dialog has no option for this; its effects are the group of check boxes.
+// The sample beside them takes its height from the rows the effects fill: with
+// the effects gone it would shrink to nothing, and show no sample. So they keep
+// their room, empty.
 void HideEffects(QFontDialog& dialog) {
   for (auto* group : dialog.findChildren<QGroupBox*>()) {
-    if (group->findChild<QCheckBox*>() != nullptr) group->hide();
+    if (group->findChild<QCheckBox*>() == nullptr) continue;
+    QSizePolicy keepsItsRoom = group->sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);
+    group->setSizePolicy(keepsItsRoom);
+    group->hide();
   }
 }
 

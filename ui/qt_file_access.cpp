@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cstdint>
 
 #include "ui/atomic_file_replace.h"
 #include "ui/text_conversion.h"
@@ -27,7 +29,10 @@ OrFailure<std::string> QtFileAccess::readFileStart(std::u16string_view path,
 
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return Failure{ToU16(file.errorString())};
-  const QByteArray bytes = file.read(static_cast<qint64>(byteLimit));
+  // A generous limit must not become a buffer of that size for a small file.
+  qint64 toRead = static_cast<qint64>(std::min<std::size_t>(byteLimit, INT64_MAX));
+  if (file.size() > 0) toRead = std::min(toRead, file.size());
+  const QByteArray bytes = file.read(toRead);
   if (file.error() != QFileDevice::NoError) return Failure{ToU16(file.errorString())};
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "print/page_layout.h"
 #include "ui/qt_print_sheet_fit.h"
 #include "ui/text_conversion.h"
 
@@ -88,21 +89,25 @@ void QtPrintJob::draw(QPainter& painter) {
       widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
     }
   }
+  // A face whose leading is negative would let a line's descent reach below the
+  // sheet; such lines are spaced by their full height.
+  const double lineSpacing = std::max(metrics.lineSpacing(), metrics.height());
   const QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
-  const SheetFit fit =
-      FitToSheet({printable.width(), printable.height(), widestLine, metrics.lineSpacing()});
+  const SheetFit fit = FitToSheet(
+      {printable.width(), printable.height(), widestLine, lineSpacing, kLinesPerNumberedPage});
   painter.scale(fit.scale, fit.scale);
 
   for (std::size_t page = 0; page < pages_.size(); ++page) {
     if (page > 0) nextSheet();
     int lineOnSheet = 0;
     for (const QString& line : pages_[page]) {
-      // A page longer than a sheet goes on over further sheets, without a header.
+      // Only page 9 can be longer than a sheet: it goes on over further sheets,
+      // without a header, and never onto a sheet with nothing to draw.
       if (lineOnSheet == fit.linesPerSheet) {
         nextSheet();
         lineOnSheet = 0;
       }
-      const double baseline = metrics.ascent() + lineOnSheet * metrics.lineSpacing();
+      const double baseline = metrics.ascent() + lineOnSheet * lineSpacing;
       painter.drawText(QPointF(0, baseline), line);
       ++lineOnSheet;
     }

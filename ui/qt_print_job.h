@@ -14,8 +14,9 @@ class QPrinter;
 namespace torvane::ui {
 
 // One print job on a QPrinter. The lines are kept until the end of the document,
-// because the whole job is shrunk to fit its widest line: only then is anything
-// drawn and handed to the printer. A job abandoned before its end prints nothing.
+// because the whole job is shrunk to fit its widest line and its full numbered
+// page onto a sheet: only then is anything drawn and handed to the printer. A job abandoned before
+// its end prints nothing.
 class QtPrintJob final : public Printer {
  public:
   explicit QtPrintJob(std::unique_ptr<QPrinter> printer);

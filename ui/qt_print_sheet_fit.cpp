@@ -10,6 +10,11 @@ SheetFit FitToSheet(const SheetMeasures& measures) {
   if (measures.widestLine > measures.printableWidth && measures.widestLine > 0) {
     fit.scale = measures.printableWidth / measures.widestLine;
   }
+  const double pageHeight = measures.lineSpacing * std::max(1, measures.linesPerPage);
+  if (pageHeight > 0 && measures.printableHeight > 0 &&
+      pageHeight * fit.scale > measures.printableHeight) {
+    fit.scale = measures.printableHeight / pageHeight;
+  }
   const double scaledSpacing = measures.lineSpacing * fit.scale;
   if (scaledSpacing > 0) {
     // A small tolerance, so rounding in the measures never drops a line that fits.

@@ -14,11 +14,15 @@ struct SheetMeasures {
   double printableHeight = 0;
   double widestLine = 0;
   double lineSpacing = 0;
+  // The lines of a full numbered page, which must fit one sheet.
+  int linesPerPage = 1;
 };
 
-// Shrinks the job uniformly when its widest line is wider than the sheet, so no
-// character is cut off at either edge, and says how many lines then fit on a
-// sheet; always at least one, so every line is printed.
+// Shrinks the job uniformly, when it is too large, so that its widest line fits
+// the sheet's width and a full numbered page fits its height: no character is cut
+// off at an edge and each numbered page is one sheet. Says how many lines then
+// fit on a sheet, at least a full page, so only a longer page goes on over
+// further sheets.
 SheetFit FitToSheet(const SheetMeasures& measures);
 
 }  // namespace torvane::ui

@@ -33,6 +33,7 @@ struct ControlSpec {
   Rgb background;
   std::optional<FontSpec> font;  // none: the window's default font
   const char* captionLabel;      // for a value label, the caption label that names it
+  const char* toolTip;           // for a caption label, what its figure means
 };
 
 inline constexpr const char* kWindowCaption = "Torvane";
@@ -50,5 +51,14 @@ constexpr int ToPixels(int units) {
 
 // Every control, in creation order (later controls lie over earlier ones).
 std::span<const ControlSpec> MainWindowControls();
+
+// The room the controls need: from the top-left corner to the farthest right and
+// bottom edge of any control, with the left margin again beyond them. A window
+// smaller than this scrolls.
+struct LayoutExtent {
+  int width;
+  int height;
+};
+LayoutExtent MainWindowExtent();
 
 }  // namespace torvane::ui

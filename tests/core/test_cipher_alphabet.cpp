@@ -73,7 +73,8 @@ TEST_P(EveryAlphabet, TablesAreInverseOneToOneMaps) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OneToSeventy, EveryAlphabet, ::testing::Range(1, 71));
+INSTANTIATE_TEST_SUITE_P(OneToSeventy, EveryAlphabet, ::testing::Range(1, 71),
+                         ::testing::PrintToStringParamName());
 
 TEST(CipherAlphabet, AllSeventyAreDistinct) {
   std::set<std::u16string_view> all;

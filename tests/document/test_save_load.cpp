@@ -5,6 +5,7 @@
 #include "tests/support/fake_common_dialog.h"
 #include "tests/support/fake_file_access.h"
 #include "tests/support/fake_view.h"
+#include "tests/support/narrow.h"
 #include "workspace/stepping.h"
 
 namespace torvane::testing {
@@ -291,6 +292,118 @@ TEST_F(FileCommands, ASaveOfWhatTheFileCannotHoldIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(files.replaceCalls, 0);
     EXPECT_EQ(state.currentDocument.bodyText, c.text);
   }
+}
+
+// Plain text files: asked about, and opened as text only on a yes.
+TEST_F(FileCommands, APlainTextFileIsOpenedAsTextOnlyWhenTheUserSaysYes) {
+  const std::u16string question =
+      u"\u201Cletter.txt\u201D is not a Torvane document. Open it as plain text?";
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    workInProgress();
+    view.errors.clear();
+    view.questions.clear();
+    view.answerYes = yes;
+    files.files[kPath] = "Caf\xC3\xA9\nau lait\tnoir";
+    const Snapshot before = snapshot();
+    loadFrom(kPath);
+
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.questions[0].first, u"Load File");
+    EXPECT_EQ(view.questions[0].second, question);
+    if (!yes) {
+      EXPECT_NE(onlyErrorMessage().find(u"inside the text"), std::u16string::npos);
+      EXPECT_EQ(snapshot(), before);
+      continue;
+    }
+    EXPECT_TRUE(view.errors.empty());
+    EXPECT_EQ(view.setTextCalls, std::vector<std::u16string>{u"Caf\u00E9\nau lait\tnoir"});
+    EXPECT_EQ(state.currentDocument.bodyText, view.boxText);
+    EXPECT_EQ(state.currentDocument.faceName, u"Courier") << "the face is left as it was";
+    EXPECT_EQ(state.currentDocument.pointSize, 12) << "the size is left as it was";
+    EXPECT_EQ(view.boxFont, before.boxFont);
+    EXPECT_FALSE(state.textCaptured);
+    EXPECT_EQ(view.label(ValueLabel::lblLength), u"17");
+    EXPECT_EQ(state.cipherNumber, 5) << "the counter goes on, as after a document";
+  }
+}
+
+TEST_F(FileCommands, ALongTextFileIsNotTakenForADocument) {
+  // Its first characters would parse as a record's counts: "Th" as 26,708 bytes.
+  std::string text;
+  while (text.size() < 60000) text += "The quick brown fox jumps over the lazy dog.\r\n";
+  files.files[kPath] = text;
+  view.answerYes = true;
+  loadFrom(kPath);
+  EXPECT_EQ(view.questions.size(), 1u);
+  EXPECT_EQ(Narrow(view.boxText), text);
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(FileCommands, ADocumentOrAFileThatIsNeitherAsksNothing) {
+  view.answerYes = true;
+  // 8,257 bytes: a text count of two printable bytes, 'A' and ' '.
+  const std::u16string text(0x2041, u'x');
+  view.boxText = text;
+  saveAs(kPath);
+  loadFrom(kPath);
+  EXPECT_TRUE(view.questions.empty());
+  EXPECT_EQ(view.boxText, text);
+
+  files.files[kPath] = Bytes({'M', 'Z', 0x90, 0, 3, 0, 0, 0});
+  workInProgress();
+  const Snapshot before = snapshot();
+  loadFrom(kPath);
+  EXPECT_TRUE(view.questions.empty());
+  EXPECT_FALSE(onlyErrorMessage().empty());
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileCommands, APlainTextFileTooLongToOpenIsRefusedWithoutAQuestion) {
+  // Its start would parse as a record's counts: "aa" as 24,929 bytes.
+  files.files[kPath] = std::string(kLongestPlainText + 1, 'a');
+  view.answerYes = true;
+  workInProgress();
+  const Snapshot before = snapshot();
+  loadFrom(kPath);
+  EXPECT_TRUE(view.questions.empty());
+  EXPECT_NE(onlyErrorMessage().find(u"longer than the 64 MiB"), std::u16string::npos);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileCommands, LoadingAtAPathLoadsAsLoadFileDoesWithoutADialog) {
+  files.files[kPath] = "plain";
+  view.answerYes = true;
+  LoadFileAt(state, view, files, kPath);
+  EXPECT_TRUE(dialog.shows.empty());
+  EXPECT_EQ(view.boxText, u"plain");
+  EXPECT_EQ(view.label(ValueLabel::lblLength), u"5");
+}
+
+TEST_F(FileCommands, SaveAsPlainTextWritesTheBoxAsUtf8AndNothingElse) {
+  workInProgress();
+  view.boxText = u"line one\r\nline \u20AC two\n";
+  const Snapshot before = snapshot();
+  dialog.answerFile(kPath);
+  SaveAsPlainText(view, dialog, files);
+  ASSERT_EQ(dialog.shows.size(), 1u);
+  EXPECT_EQ(dialog.shows[0].kind, u"save");
+  EXPECT_EQ(dialog.shows[0].DialogTitle, u"Save as Plain Text");
+  EXPECT_EQ(files.files[kPath], "line one\r\nline \xE2\x82\xAC two\n");
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_EQ(snapshot(), before) << "the workspace and its document are left alone";
+
+  // Cancelled: nothing written.
+  files.files.clear();
+  SaveAsPlainText(view, dialog, files);
+  EXPECT_TRUE(files.files.empty());
+  EXPECT_EQ(files.replaceCalls, 1);
+
+  files.replaceFailure = u"No space left on device";
+  dialog.answerFile(kPath);
+  SaveAsPlainText(view, dialog, files);
+  EXPECT_NE(onlyErrorMessage().find(u"No space left"), std::u16string::npos);
+  EXPECT_EQ(view.errors[0].first, u"Save as Plain Text");
 }
 
 }  // namespace

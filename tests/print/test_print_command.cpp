@@ -97,6 +97,10 @@ struct FallbackCase {
   std::optional<std::u16string> pdfPath;
   int expectedPathQuestions;
   bool expectPdf;
+
+  friend std::ostream& operator<<(std::ostream& out, const FallbackCase& c) {
+    return out << c.name;
+  }
 };
 
 class PrintWithoutPrinter : public PrintCommand,
@@ -147,7 +151,8 @@ TEST_P(PrintFailure, IsShownAndEndsTheJobThere) {
   expectWindowUntouched();
 }
 
-INSTANTIATE_TEST_SUITE_P(AtOperation, PrintFailure, ::testing::Values(0, 1, 2, 40, 67, 100, 133));
+INSTANTIATE_TEST_SUITE_P(AtOperation, PrintFailure, ::testing::Values(0, 1, 2, 40, 67, 100, 133),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(PrintCommand, APrinterThatCannotStartTheJobIsShown) {
   printers.refuseToOpen = true;

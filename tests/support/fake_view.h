@@ -20,6 +20,7 @@ class FakeView : public WorkspaceView {
   std::vector<std::u16string> setTextCalls;  // every text the commands put in the box
   std::vector<std::pair<std::u16string, std::u16string>> errors;
   bool answerYes = false;
+  std::vector<std::pair<std::u16string, std::u16string>> questions;  // title and question
 
   std::u16string text() const override { return boxText; }
   void setText(std::u16string_view text) override {
@@ -38,7 +39,8 @@ class FakeView : public WorkspaceView {
   void showError(std::u16string_view title, std::u16string_view message) override {
     errors.emplace_back(title, message);
   }
-  bool askYesNo(std::u16string_view /*title*/, std::u16string_view /*question*/) override {
+  bool askYesNo(std::u16string_view title, std::u16string_view question) override {
+    questions.emplace_back(title, question);
     return answerYes;
   }
 

@@ -1,7 +1,10 @@
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -172,6 +175,102 @@ TEST_F(DocumentWindow, TheFontDialogSetsTheBoxAndOpensOnTheLastChoice) {
   EXPECT_EQ(shownAtOpen.family(), "DejaVu Sans");
   EXPECT_EQ(shownAtOpen.pointSizeF(), 14);
   EXPECT_EQ(textBox()->font().family(), "DejaVu Sans") << "a cancel changes nothing";
+}
+
+TEST_F(DocumentWindow, APlainTextFileOpensAsTextWhenTheUserSaysYes) {
+  write(path("notes.txt"), "Hello\r\nW\xC3\xB6rld");
+  typeText("kept");
+  const QFont font = textBox()->font();
+  QString question;
+  WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+    WhenModalOpens<QMessageBox>([&question](QMessageBox* box) {
+      question = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    choose(dialog, path("notes.txt"));
+  });
+  click("cmdLoad");
+  EXPECT_EQ(question, "\u201Cnotes.txt\u201D is not a Torvane document. Open it as plain text?");
+  EXPECT_EQ(boxText(), "Hello\nW\u00F6rld");
+  EXPECT_EQ(label("lblLength"), "12");
+  EXPECT_EQ(textBox()->font(), font);
+  EXPECT_EQ(window->state().currentDocument.bodyText, u"Hello\r\nW\u00F6rld");
+}
+
+TEST_F(DocumentWindow, APlainTextFileTheUserDeclinesIsReportedAndChangesNothing) {
+  write(path("notes.txt"), "Hello");
+  typeText("kept");
+  QString message;
+  WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+    WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      expectMessage(&message);
+      box->button(QMessageBox::No)->click();
+    });
+    choose(dialog, path("notes.txt"));
+  });
+  click("cmdLoad");
+  EXPECT_TRUE(message.contains("ends inside the text")) << message.toStdString();
+  EXPECT_EQ(boxText(), "kept");
+  EXPECT_EQ(label("lblLength"), "");
+}
+
+TEST_F(DocumentWindow, SaveAsPlainTextWritesUtf8AndAsksBeforeReplacingAFile) {
+  auto* action = window->findChild<QAction*>(QStringLiteral("actSavePlainText"));
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), "Save as Plain Text\u2026");
+  EXPECT_TRUE(textBox()->actions().contains(action)) << "listed in the box's context menu";
+  textBox()->setPlainText("line one\nline \u20AC two");
+  const QByteArray utf8 = "line one\r\nline \xE2\x82\xAC two";
+
+  WhenModalOpens<QFileDialog>([this](QFileDialog* dialog) { choose(dialog, path("out.txt")); });
+  action->trigger();
+  EXPECT_EQ(contents(path("out.txt")), utf8);
+
+  // Over an existing file: "No" keeps it and returns to the dialog; "Yes" replaces it.
+  write(path("old.txt"), QByteArray(200, 'x'));
+  WhenModalOpens<QFileDialog>([this](QFileDialog* dialog) {
+    WhenModalOpens<QMessageBox>([dialog](QMessageBox* question) {
+      question->button(QMessageBox::No)->click();
+      WhenModalOpens<QFileDialog>([](QFileDialog* again) { again->reject(); });
+    });
+    choose(dialog, path("old.txt"));
+  });
+  action->trigger();
+  EXPECT_EQ(contents(path("old.txt")), QByteArray(200, 'x'));
+
+  WhenModalOpens<QFileDialog>([this](QFileDialog* dialog) {
+    WhenModalOpens<QMessageBox>(
+        [](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
+    choose(dialog, path("old.txt"));
+  });
+  action->trigger();
+  EXPECT_EQ(contents(path("old.txt")), utf8);
+  EXPECT_EQ(window->state().currentDocument.bodyText, u"") << "the document is left alone";
+}
+
+// The effects are hidden; the sample beside them keeps its room and shows the font.
+TEST_F(DocumentWindow, TheFontDialogShowsItsSample) {
+  QString sampleText;
+  int sampleHeight = 0;
+  int lineHeight = 0;
+  WhenModalOpens<QFontDialog>([&](QFontDialog* dialog) {
+    QTest::qWait(50);  // the dialog lays itself out once shown
+    for (auto* group : dialog->findChildren<QGroupBox*>()) {
+      if (group->findChild<QCheckBox*>() != nullptr) {
+        EXPECT_FALSE(group->isVisible()) << "the effects are hidden";
+        continue;
+      }
+      if (auto* sample = group->findChild<QLineEdit*>()) {
+        sampleText = sample->text();
+        sampleHeight = sample->height();
+        lineHeight = sample->fontMetrics().height();
+      }
+    }
+    dialog->reject();
+  });
+  click("cmdfont");
+  EXPECT_FALSE(sampleText.isEmpty());
+  EXPECT_GE(sampleHeight, lineHeight) << "the sample has room for a line of its font";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "tests/support/window_fixture.h"
 #include "ui/window_layout.h"
@@ -36,6 +38,39 @@ TEST_F(MainWindowLook, EveryControlStaysWhereTheLayoutPutsItWhateverTheWindowSiz
   }
 }
 
+// A window smaller than the layout scrolls to every control; at full size
+// nothing scrolls.
+TEST_F(MainWindowLook, ASmallWindowScrollsAndAFullSizedOneDoesNot) {
+  auto* area = control<QScrollArea>("controlsArea");
+  ASSERT_NE(area, nullptr);
+  const auto scrollBarsShown = [area] {
+    return std::pair(area->horizontalScrollBar()->isVisible(),
+                     area->verticalScrollBar()->isVisible());
+  };
+  // The scroll area settles its bars over a few posted layout events.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return scrollBarsShown() == std::pair(false, false); }))
+      << "maximised, no scroll bar";
+
+  window->showNormal();
+  window->resize(300, 200);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return scrollBarsShown() == std::pair(true, true); }))
+      << "300 x 200, both scroll bars";
+  // Every control can be scrolled into view whole, the farthest ones too.
+  const QRect shown = area->viewport()->rect();
+  const auto onScreen = [area](const QWidget* widget) {
+    return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+  };
+  for (const char* name : {"lblTops", "lblRunSec", "cmdPrint"}) {
+    QWidget* widget = control<QWidget>(name);
+    area->ensureWidgetVisible(widget, 0, 0);
+    EXPECT_TRUE(shown.contains(onScreen(widget))) << name;
+  }
+  // The text box is larger than this window: its bottom right corner is reached.
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  EXPECT_TRUE(shown.contains(onScreen(textBox()).bottomRight()));
+}
+
 TEST_F(MainWindowLook, ButtonsCarryTheirCaptionsAndColours) {
   for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
     if (entry.kind != ui::ControlKind::Button) continue;
@@ -65,6 +100,25 @@ TEST_F(MainWindowLook, ValueLabelsAreAnnouncedWithTheirCaption) {
     EXPECT_EQ(accessible->text(QAccessible::Name), "2") << c.value;
     EXPECT_EQ(accessible->text(QAccessible::Description), c.description) << c.value;
   }
+}
+
+// Each caption says what its figure means in one plain sentence, shown as its
+// tooltip; the value labels keep their own names and descriptions (above).
+TEST_F(MainWindowLook, EveryCaptionExplainsItsFigureInOneSentence) {
+  int captions = 0;
+  for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
+    const QString toolTip = control<QWidget>(entry.name)->toolTip();
+    if (entry.kind != ui::ControlKind::CaptionLabel) {
+      EXPECT_TRUE(entry.kind == ui::ControlKind::Button || toolTip.isEmpty()) << entry.name;
+      continue;
+    }
+    ++captions;
+    EXPECT_FALSE(toolTip.isEmpty()) << entry.name;
+    EXPECT_TRUE(toolTip.endsWith(u'.')) << entry.name;
+    EXPECT_FALSE(toolTip.chopped(1).contains(QStringLiteral(". "))) << entry.name;
+  }
+  EXPECT_EQ(captions, 7);
+  EXPECT_TRUE(control<QWidget>("lblneeds")->toolTip().contains("Automatic Decipher"));
 }
 
 }  // namespace

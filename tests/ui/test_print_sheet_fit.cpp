@@ -10,11 +10,13 @@ struct FitCase {
   SheetMeasures measures;
   double scale;
   int linesPerSheet;
+
+  friend std::ostream& operator<<(std::ostream& out, const FitCase& c) { return out << c.name; }
 };
 
 class SheetFitting : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(SheetFitting, ShrinksOnlyToTheWidthAndCountsTheLinesThatFit) {
+TEST_P(SheetFitting, ShrinksToTheWidthAndToAFullPageAndCountsTheLinesThatFit) {
   const FitCase& c = GetParam();
   const SheetFit fit = FitToSheet(c.measures);
   EXPECT_DOUBLE_EQ(fit.scale, c.scale);
@@ -25,14 +27,20 @@ INSTANTIATE_TEST_SUITE_P(
     Measures, SheetFitting,
     ::testing::Values(
         // Lines narrower than the sheet keep their size; 65 lines of 12 on 780.
-        FitCase{"NarrowLines", {600, 780, 500, 12}, 1, 65},
-        FitCase{"ExactlyAsWideAsTheSheet", {600, 780, 600, 12}, 1, 65},
+        FitCase{"NarrowLines", {600, 780, 500, 12, 65}, 1, 65},
+        FitCase{"ExactlyAsWideAsTheSheet", {600, 780, 600, 12, 65}, 1, 65},
         // Twice too wide: half the size, so twice the lines fit.
-        FitCase{"TwiceTooWide", {600, 780, 1200, 12}, 0.5, 130},
-        FitCase{"OneLineShortOfASheet", {600, 779.9, 500, 12}, 1, 64},
-        // A line taller than the sheet is still printed, one to a sheet.
-        FitCase{"LineTallerThanTheSheet", {600, 780, 500, 1000}, 1, 1},
-        FitCase{"NothingToDraw", {600, 780, 0, 12}, 1, 65}),
+        FitCase{"TwiceTooWide", {600, 780, 1200, 12, 65}, 0.5, 130},
+        // A full page a little taller than the sheet: shrunk to fit exactly, so the
+        // page's last line does not take a sheet of its own.
+        FitCase{"APageOneLineTooTall", {600, 768, 500, 12, 65}, 768.0 / 780, 65},
+        // Twice too tall and one and a half times too wide: the height decides.
+        FitCase{"TallerThanWide", {600, 390, 900, 12, 65}, 0.5, 65},
+        // Twice too wide and one and a half times too tall: the width decides.
+        FitCase{"WiderThanTall", {600, 520, 1200, 12, 65}, 0.5, 86},
+        // A line taller than the sheet: a whole page still fits.
+        FitCase{"LineTallerThanTheSheet", {600, 780, 500, 1000, 65}, 780.0 / 65000, 65},
+        FitCase{"NothingToDraw", {600, 780, 0, 12, 65}, 1, 65}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
