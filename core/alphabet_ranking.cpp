@@ -4,12 +4,19 @@
 
 #include "core/alphabet_search.h"
 #include "core/cipher_alphabet.h"
+#include "core/english_letter_model.h"
 #include "core/passes.h"
 #include "core/search_hit_counter.h"
 
 namespace torvane {
 namespace {
 
+using english::EnglishLetterModel;
+using english::kNotALetter;
+using english::kOutsideTheSet;
+using english::kStateCount;
+using english::LetterModel;
+using english::StateOf;
 using LetterCounts = std::array<std::int64_t, 26>;
 
 int LetterIndex(char16_t c) {
@@ -39,17 +46,131 @@ LetterCounts MapThrough(const LetterCounts& source, const CipherAlphabet& alphab
   return result;
 }
 
-double ChiSquared(const LetterCounts& counts) {
-  std::int64_t total = 0;
-  for (std::int64_t count : counts) total += count;
-  if (total == 0) return 0.0;
-  double sum = 0.0;
-  for (std::size_t index = 0; index < 26; ++index) {
-    const double expected = EnglishLetterFrequencies()[index] * static_cast<double>(total);
-    const double difference = static_cast<double>(counts[index]) - expected;
-    sum += difference * difference / expected;
+// The states of a text as the letter model reads them, one at a time: outside
+// characters skipped, a run of non-letters as one state.
+class StateReader {
+ public:
+  // The next state of the text, or -1 when this character adds none.
+  int read(char16_t c) {
+    const int state = StateOf(c);
+    if (state == kOutsideTheSet || (state == kNotALetter && previous_ == kNotALetter)) return -1;
+    previous_ = state;
+    return state;
   }
-  return sum;
+
+ private:
+  int previous_ = -1;
+};
+
+// One trigram of source states and how often it occurs.
+struct TrigramCount {
+  std::uint8_t first = 0;
+  std::uint8_t second = 0;
+  std::uint8_t third = 0;
+  std::int64_t count = 0;
+};
+
+// What the score needs of the source, gathered in one pass: its first two
+// states and how often each trigram of states occurs. Every alphabet's result
+// has the same states with the letters renamed, so these counts, mapped
+// through an alphabet, give its result's score without building the result.
+struct SourceStates {
+  std::int64_t stateCount = 0;
+  int first = 0;
+  int second = 0;
+  std::vector<TrigramCount> trigrams;  // only those that occur
+};
+
+// The character classes of the counting loop: a state, or kOutsideTheSet.
+constexpr std::array<std::uint8_t, 129> kClassOf = [] {
+  std::array<std::uint8_t, 129> classes{};
+  for (int c = 0; c < 128; ++c) {
+    classes[static_cast<std::size_t>(c)] =
+        static_cast<std::uint8_t>(StateOf(static_cast<char16_t>(c)));
+  }
+  classes[128] = kOutsideTheSet;
+  return classes;
+}();
+
+// The loop counts in a radix of 28, so that "no state yet" (28th value) needs no
+// branch: trigrams that hold it are the text's first two states, and the one
+// made only of it collects the characters that add no state.
+constexpr int kRadix = kStateCount + 1;
+constexpr int kNoState = kStateCount;
+constexpr int kNothingCounted = (kNoState * kRadix + kNoState) * kRadix + kNoState;
+
+SourceStates CountSourceStates(std::u16string_view source) {
+  SourceStates counted;
+  std::vector<std::int64_t> counts(kRadix * kRadix * kRadix, 0);
+  int before = kNoState;
+  int last = kNoState;
+  int lastInSet = kNoState;  // the class of the last character of the set
+  for (char16_t c : source) {
+    const int state = kClassOf[c < 128 ? c : 128];
+    const bool adds = state != kOutsideTheSet && (state != kNotALetter || lastInSet != kNotALetter);
+    lastInSet = state == kOutsideTheSet ? lastInSet : state;
+    ++counts[static_cast<std::size_t>(adds ? (before * kRadix + last) * kRadix + state
+                                           : kNothingCounted)];
+    before = adds ? last : before;
+    last = adds ? state : last;
+  }
+  counts[kNothingCounted] = 0;
+  for (int first = 0; first <= kNoState; ++first) {
+    for (int second = 0; second <= kNoState; ++second) {
+      for (int third = 0; third < kStateCount; ++third) {
+        const std::int64_t count =
+            counts[static_cast<std::size_t>((first * kRadix + second) * kRadix + third)];
+        if (count == 0) continue;
+        counted.stateCount += count;
+        if (first == kNoState && second == kNoState) {
+          counted.first = third;
+        } else if (first == kNoState) {
+          counted.second = third;
+        } else {
+          counted.trigrams.push_back({static_cast<std::uint8_t>(first),
+                                      static_cast<std::uint8_t>(second),
+                                      static_cast<std::uint8_t>(third), count});
+        }
+      }
+    }
+  }
+  return counted;
+}
+
+std::int64_t PairCost(const LetterModel& model, int first, int second) {
+  return model.pairCost[static_cast<std::size_t>(first * kStateCount + second)];
+}
+
+double PerState(std::int64_t totalCost, std::int64_t stateCount) {
+  if (stateCount == 0) return 0.0;
+  return static_cast<double>(totalCost) / english::kCostsPerBit / static_cast<double>(stateCount);
+}
+
+// The score of an alphabet's result from the source's counts: each state
+// renamed by the alphabet (letters as its forward table maps them, the
+// non-letter state kept).
+double ScoreFromCounts(const SourceStates& counted, const CipherAlphabet& alphabet) {
+  const LetterModel& model = EnglishLetterModel();
+  std::array<int, kStateCount> renamed{};
+  for (int letter = 0; letter < 26; ++letter) {
+    renamed[static_cast<std::size_t>(letter)] =
+        LetterIndex(alphabet.forwardTable()[static_cast<std::size_t>(u'A' + letter)]);
+  }
+  renamed[kNotALetter] = kNotALetter;
+
+  std::int64_t total = 0;
+  if (counted.stateCount >= 1) {
+    total += model.firstCost[static_cast<std::size_t>(renamed[counted.first])];
+  }
+  if (counted.stateCount >= 2) {
+    total += PairCost(model, renamed[counted.first], renamed[counted.second]);
+  }
+  for (const TrigramCount& trigram : counted.trigrams) {
+    const int index = english::TrigramIndex(renamed[trigram.first], renamed[trigram.second],
+                                            renamed[trigram.third]);
+    total += trigram.count * model.trigramCost[static_cast<std::size_t>(index)];
+  }
+  return PerState(total, counted.stateCount);
 }
 
 }  // namespace
@@ -68,6 +189,31 @@ const std::array<double, 26>& EnglishLetterFrequencies() {
     return fractions;
   }();
   return kFractions;
+}
+
+double ScoreResult(std::u16string_view result) {
+  const LetterModel& model = EnglishLetterModel();
+  StateReader reader;
+  std::int64_t stateCount = 0;
+  std::int64_t total = 0;
+  int before = 0;
+  int last = 0;
+  for (char16_t c : result) {
+    const int state = reader.read(c);
+    if (state < 0) continue;
+    if (stateCount == 0) {
+      total += model.firstCost[static_cast<std::size_t>(state)];
+    } else if (stateCount == 1) {
+      total += PairCost(model, last, state);
+    } else {
+      total +=
+          model.trigramCost[static_cast<std::size_t>(english::TrigramIndex(before, last, state))];
+    }
+    ++stateCount;
+    before = last;
+    last = state;
+  }
+  return PerState(total, stateCount);
 }
 
 std::int64_t RankedLetterCount(std::u16string_view source) {
@@ -95,7 +241,7 @@ std::u16string ResultBeginning(std::u16string_view source, int cipherNumber, std
 std::vector<AlphabetRank> RankAlphabets(std::u16string_view source) {
   const search::AlphabetHits counted = search::CountHitsOfEveryAlphabet(source);
   const std::int64_t needs = NeedsCount(counted.resultLength);
-  const LetterCounts letters = SourceLetterCounts(source);
+  const SourceStates states = CountSourceStates(source);
 
   std::vector<AlphabetRank> ranks;
   ranks.reserve(kAlphabetCount);
@@ -104,7 +250,7 @@ std::vector<AlphabetRank> RankAlphabets(std::u16string_view source) {
     rank.cipherNumber = number;
     rank.hits = counted.hits[static_cast<std::size_t>(number - 1)];
     rank.passes = rank.hits > needs;
-    rank.score = -ChiSquared(MapThrough(letters, *AlphabetByNumber(number)));
+    rank.score = ScoreFromCounts(states, *AlphabetByNumber(number));
     ranks.push_back(rank);
   }
   std::stable_sort(ranks.begin(), ranks.end(),

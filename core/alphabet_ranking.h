@@ -36,6 +36,13 @@ std::array<std::int64_t, 26> ResultLetterCounts(std::u16string_view source, int 
 // without passing over more of the source than they need.
 std::u16string ResultBeginning(std::u16string_view source, int cipherNumber, std::size_t length);
 
+// The score of one result text, computed directly from its characters: the
+// English letter model's log2 likelihood of the text's states (letters case
+// folded, each run of other characters of the set as one state, characters
+// outside the set skipped), in bits per state; 0 for a text with no state.
+// RankAlphabets gives every alphabet exactly the score of its result.
+double ScoreResult(std::u16string_view result);
+
 // English's letter frequencies, A to Z, as fractions summing to 1.
 const std::array<double, 26>& EnglishLetterFrequencies();
 
