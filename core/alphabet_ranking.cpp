@@ -104,11 +104,10 @@ SourceStates CountSourceStates(std::u16string_view source) {
   std::vector<std::int64_t> counts(kRadix * kRadix * kRadix, 0);
   int before = kNoState;
   int last = kNoState;
-  int lastInSet = kNoState;  // the class of the last character of the set
   for (char16_t c : source) {
     const int state = kClassOf[c < 128 ? c : 128];
-    const bool adds = state != kOutsideTheSet && (state != kNotALetter || lastInSet != kNotALetter);
-    lastInSet = state == kOutsideTheSet ? lastInSet : state;
+    // A non-letter after a non-letter continues its run.
+    const bool adds = state != kOutsideTheSet && (state != kNotALetter || last != kNotALetter);
     ++counts[static_cast<std::size_t>(adds ? (before * kRadix + last) * kRadix + state
                                            : kNothingCounted)];
     before = adds ? last : before;
