@@ -99,20 +99,51 @@ constexpr int kRadix = kStateCount + 1;
 constexpr int kNoState = kStateCount;
 constexpr int kNothingCounted = (kNoState * kRadix + kNoState) * kRadix + kNoState;
 
-SourceStates CountSourceStates(std::u16string_view source) {
-  SourceStates counted;
-  std::vector<std::int64_t> counts(kRadix * kRadix * kRadix, 0);
+// The counting loop's place in the text: the last two states, kNoState where
+// the text has not had that many yet.
+struct Context {
   int before = kNoState;
   int last = kNoState;
-  for (char16_t c : source) {
+
+  // Reads one character; gives the slot it counts in.
+  std::size_t read(char16_t c) {
     const int state = kClassOf[c < 128 ? c : 128];
     // A non-letter after a non-letter continues its run.
     const bool adds = state != kOutsideTheSet && (state != kNotALetter || last != kNotALetter);
-    ++counts[static_cast<std::size_t>(adds ? (before * kRadix + last) * kRadix + state
-                                           : kNothingCounted)];
+    const int slot = adds ? (before * kRadix + last) * kRadix + state : kNothingCounted;
     before = adds ? last : before;
     last = adds ? state : last;
+    return static_cast<std::size_t>(slot);
   }
+};
+
+// The context that reading source[0, end) leaves, found from its end: the last
+// two states are the last letter or run of non-letters and the one before it.
+Context ContextAt(std::u16string_view source, std::size_t end) {
+  std::array<int, 2> found = {kNoState, kNoState};
+  std::size_t count = 0;
+  for (std::size_t at = end; at > 0 && count < 2;) {
+    const int state = kClassOf[source[--at] < 128 ? source[at] : 128];
+    if (state == kOutsideTheSet) continue;
+    if (state == kNotALetter && count > 0 && found[count - 1] == kNotALetter) continue;
+    found[count++] = state;
+  }
+  return {found[1], found[0]};
+}
+
+SourceStates CountSourceStates(std::u16string_view source) {
+  SourceStates counted;
+  std::vector<std::int64_t> counts(kRadix * kRadix * kRadix, 0);
+  // Two halves read side by side, the second starting from the context the
+  // first leaves, so that the processor overlaps the two chains of states.
+  const std::size_t half = source.size() / 2;
+  Context front;
+  Context back = ContextAt(source, half);
+  for (std::size_t at = 0; at < half; ++at) {
+    ++counts[front.read(source[at])];
+    ++counts[back.read(source[half + at])];
+  }
+  if (source.size() % 2 != 0) ++counts[back.read(source.back())];
   counts[kNothingCounted] = 0;
   for (int first = 0; first <= kNoState; ++first) {
     for (int second = 0; second <= kNoState; ++second) {

@@ -11,8 +11,10 @@ namespace torvane {
 // One alphabet's place in the ranking of all 70 on a cipher text.
 struct AlphabetRank {
   int cipherNumber = 0;
-  // How English the alphabet's result reads; higher is better. Only the order of
-  // scores on one text means anything.
+  // How English the alphabet's result reads; higher is better: ScoreResult of
+  // the result, the average log2 likelihood of its letter states in bits, about
+  // -3 for English prose and far lower for gibberish. Only the order of scores
+  // on one text means anything.
   double score = 0.0;
   // Common-word hits in the alphabet's result: the count "Automatic Decipher" makes.
   std::int64_t hits = 0;

@@ -70,6 +70,14 @@ TEST(AlphabetRanking, MatchesTheRankingBuiltFromEveryResultInFull) {
   }
   // Few letters, so that many alphabets give the same result and tie.
   ExpectSameRanking(u"Ee \"e\"\r\n");
+  // The source is read in two halves side by side: every prefix of a text whose
+  // middle falls in runs of non-letters, of characters outside the set, and
+  // before the second state.
+  constexpr std::u16string_view kSeams = u"a.  \r\n\t\"b,\r\n\r\n c\u00e9d \r\n e";
+  for (std::size_t length = 0; length <= kSeams.size(); ++length) {
+    ExpectSameRanking(kSeams.substr(0, length));
+    ExpectSameRanking(kSeams.substr(kSeams.size() - length));
+  }
 }
 
 // The score read straight off a result matches the one written out step by
