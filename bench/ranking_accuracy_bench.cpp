@@ -65,15 +65,15 @@ constexpr std::array kSourceFiles = {
 
 constexpr std::array kLengths = {20, 30, 40, 60, 80, 120, 200, 400};
 
-// UTF-8 to 16-bit characters; anything malformed or beyond 16 bits becomes a
-// character outside the set, which every pass drops as it would the original.
+// UTF-8 to 16-bit characters. A stray or cut-off byte and a character beyond 16
+// bits become U+FFFD, outside the set like the original, so every pass drops it.
 std::u16string FromUtf8(const std::string& bytes) {
   std::u16string text;
   text.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= bytes.size() + (extra == 0 ? 1 : 0)) {
+    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= bytes.size()) {
       text += u'\uFFFD';
       ++i;
       continue;
