@@ -230,7 +230,6 @@ class LetterPairModel {
     for (char16_t c : result) {
       const int state = english::StateOf(c);
       if (state == english::kOutsideTheSet) continue;
-      if (state == english::kNotALetter && previous == english::kNotALetter) continue;
       if (previous >= 0) {
         sum += logP_[static_cast<std::size_t>(previous * english::kStateCount + state)];
       }

@@ -7,6 +7,7 @@
 #include "core/english_letter_model.h"
 #include "core/passes.h"
 #include "core/search_hit_counter.h"
+#include "core/search_letter_codes.h"
 
 namespace torvane {
 namespace {
@@ -46,30 +47,6 @@ LetterCounts MapThrough(const LetterCounts& source, const CipherAlphabet& alphab
   return result;
 }
 
-// The states of a text as the letter model reads them, one at a time: outside
-// characters skipped, a run of non-letters as one state.
-class StateReader {
- public:
-  // The next state of the text, or -1 when this character adds none.
-  int read(char16_t c) {
-    const int state = StateOf(c);
-    if (state == kOutsideTheSet || (state == kNotALetter && previous_ == kNotALetter)) return -1;
-    previous_ = state;
-    return state;
-  }
-
- private:
-  int previous_ = -1;
-};
-
-// One trigram of source states and how often it occurs.
-struct TrigramCount {
-  std::uint8_t first = 0;
-  std::uint8_t second = 0;
-  std::uint8_t third = 0;
-  std::int64_t count = 0;
-};
-
 // What the score needs of the source, gathered in one pass: its first two
 // states and how often each trigram of states occurs. Every alphabet's result
 // has the same states with the letters renamed, so these counts, mapped
@@ -78,73 +55,62 @@ struct SourceStates {
   std::int64_t stateCount = 0;
   int first = 0;
   int second = 0;
-  std::vector<TrigramCount> trigrams;  // only those that occur
+  // The trigrams that occur, grouped by their first two states: row r holds
+  // thirds[k] and counts[k] for k from rowStarts[r] to rowStarts[r + 1].
+  struct Row {
+    std::uint8_t first = 0;
+    std::uint8_t second = 0;
+  };
+  std::vector<Row> rows;
+  std::vector<std::size_t> rowStarts = {0};
+  std::vector<std::uint8_t> thirds;
+  std::vector<std::int64_t> counts;
 };
 
-// The character classes of the counting loop: a state, or kOutsideTheSet.
-constexpr std::array<std::uint8_t, 129> kClassOf = [] {
-  std::array<std::uint8_t, 129> classes{};
-  for (int c = 0; c < 128; ++c) {
-    classes[static_cast<std::size_t>(c)] =
-        static_cast<std::uint8_t>(StateOf(static_cast<char16_t>(c)));
-  }
-  classes[128] = kOutsideTheSet;
-  return classes;
-}();
-
-// The loop counts in a radix of 28, so that "no state yet" (28th value) needs no
-// branch: trigrams that hold it are the text's first two states, and the one
-// made only of it collects the characters that add no state.
+// The loop counts in a radix of 28, so that "no state yet" (the 28th value)
+// needs no branch: trigrams that hold it are the text's first two states.
 constexpr int kRadix = kStateCount + 1;
 constexpr int kNoState = kStateCount;
-constexpr int kNothingCounted = (kNoState * kRadix + kNoState) * kRadix + kNoState;
+constexpr std::size_t kSlotCount = kRadix * kRadix * kRadix;
 
-// The counting loop's place in the text: the last two states, kNoState where
-// the text has not had that many yet.
-struct Context {
-  int before = kNoState;
-  int last = kNoState;
-
-  // Reads one character; gives the slot it counts in.
-  std::size_t read(char16_t c) {
-    const int state = kClassOf[c < 128 ? c : 128];
-    // A non-letter after a non-letter continues its run.
-    const bool adds = state != kOutsideTheSet && (state != kNotALetter || last != kNotALetter);
-    const int slot = adds ? (before * kRadix + last) * kRadix + state : kNothingCounted;
-    before = adds ? last : before;
-    last = adds ? state : last;
-    return static_cast<std::size_t>(slot);
+// The state of each code that search::EncodeLetters gives.
+constexpr std::array<std::uint8_t, 256> kStateOfCode = [] {
+  std::array<std::uint8_t, 256> states{};
+  for (int letter = 0; letter < 26; ++letter) {
+    states[static_cast<std::size_t>(letter)] = static_cast<std::uint8_t>(letter);
+    states[static_cast<std::size_t>(search::kCapitalFlag + letter)] =
+        static_cast<std::uint8_t>(letter);
   }
-};
-
-// The context that reading source[0, end) leaves, found from its end: the last
-// two states are the last letter or run of non-letters and the one before it.
-Context ContextAt(std::u16string_view source, std::size_t end) {
-  std::array<int, 2> found = {kNoState, kNoState};
-  std::size_t count = 0;
-  for (std::size_t at = end; at > 0 && count < 2;) {
-    const int state = kClassOf[source[--at] < 128 ? source[at] : 128];
-    if (state == kOutsideTheSet) continue;
-    if (state == kNotALetter && count > 0 && found[count - 1] == kNotALetter) continue;
-    found[count++] = state;
-  }
-  return {found[1], found[0]};
-}
+  states[search::kNotALetter] = kNotALetter;
+  return states;
+}();
 
 SourceStates CountSourceStates(std::u16string_view source) {
-  SourceStates counted;
-  std::vector<std::int64_t> counts(kRadix * kRadix * kRadix, 0);
-  // Two halves read side by side, the second starting from the context the
-  // first leaves, so that the processor overlaps the two chains of states.
-  const std::size_t half = source.size() / 2;
-  Context front;
-  Context back = ContextAt(source, half);
-  for (std::size_t at = 0; at < half; ++at) {
-    ++counts[front.read(source[at])];
-    ++counts[back.read(source[half + at])];
+  // Block by block: the search's encoder drops the characters outside the set
+  // (with vector instructions where the processor has them), then a loop with
+  // no branch on the text counts the block's trigrams. A block adds at most
+  // one to a slot per character, so its counts fit 16 bits, whose table stays
+  // in the processor's first-level cache.
+  constexpr std::size_t kBlock = 0xFFFF;
+  std::vector<std::int64_t> counts(kSlotCount, 0);
+  std::vector<std::uint16_t> blockCounts(kSlotCount, 0);
+  std::vector<std::uint8_t> codes(kBlock + search::kEncodeSlack);
+  int before = kNoState;
+  int last = kNoState;
+  for (std::size_t start = 0; start < source.size(); start += kBlock) {
+    const std::size_t end = search::EncodeLetters(source.substr(start, kBlock), codes.data());
+    std::uint16_t* const slots = blockCounts.data();
+    for (std::size_t at = 0; at < end; ++at) {
+      const int state = kStateOfCode[codes[at]];
+      ++slots[(before * kRadix + last) * kRadix + state];
+      before = last;
+      last = state;
+    }
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) counts[slot] += blockCounts[slot];
+    std::fill(blockCounts.begin(), blockCounts.end(), 0);
   }
-  if (source.size() % 2 != 0) ++counts[back.read(source.back())];
-  counts[kNothingCounted] = 0;
+
+  SourceStates counted;
   for (int first = 0; first <= kNoState; ++first) {
     for (int second = 0; second <= kNoState; ++second) {
       for (int third = 0; third < kStateCount; ++third) {
@@ -157,10 +123,14 @@ SourceStates CountSourceStates(std::u16string_view source) {
         } else if (first == kNoState) {
           counted.second = third;
         } else {
-          counted.trigrams.push_back({static_cast<std::uint8_t>(first),
-                                      static_cast<std::uint8_t>(second),
-                                      static_cast<std::uint8_t>(third), count});
+          counted.thirds.push_back(static_cast<std::uint8_t>(third));
+          counted.counts.push_back(count);
         }
+      }
+      if (counted.thirds.size() > counted.rowStarts.back()) {
+        counted.rows.push_back(
+            {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)});
+        counted.rowStarts.push_back(counted.thirds.size());
       }
     }
   }
@@ -195,10 +165,14 @@ double ScoreFromCounts(const SourceStates& counted, const CipherAlphabet& alphab
   if (counted.stateCount >= 2) {
     total += PairCost(model, renamed[counted.first], renamed[counted.second]);
   }
-  for (const TrigramCount& trigram : counted.trigrams) {
-    const int index = english::TrigramIndex(renamed[trigram.first], renamed[trigram.second],
-                                            renamed[trigram.third]);
-    total += trigram.count * model.trigramCost[static_cast<std::size_t>(index)];
+  // Row by row, so that the costs of one row's renamed trigrams lie together.
+  for (std::size_t row = 0; row < counted.rows.size(); ++row) {
+    const std::int32_t* costs =
+        model.trigramCost.data() + english::TrigramIndex(renamed[counted.rows[row].first],
+                                                         renamed[counted.rows[row].second], 0);
+    for (std::size_t k = counted.rowStarts[row]; k < counted.rowStarts[row + 1]; ++k) {
+      total += counted.counts[k] * costs[renamed[counted.thirds[k]]];
+    }
   }
   return PerState(total, counted.stateCount);
 }
@@ -223,14 +197,13 @@ const std::array<double, 26>& EnglishLetterFrequencies() {
 
 double ScoreResult(std::u16string_view result) {
   const LetterModel& model = EnglishLetterModel();
-  StateReader reader;
   std::int64_t stateCount = 0;
   std::int64_t total = 0;
   int before = 0;
   int last = 0;
   for (char16_t c : result) {
-    const int state = reader.read(c);
-    if (state < 0) continue;
+    const int state = StateOf(c);
+    if (state == kOutsideTheSet) continue;
     if (stateCount == 0) {
       total += model.firstCost[static_cast<std::size_t>(state)];
     } else if (stateCount == 1) {

@@ -40,9 +40,9 @@ std::u16string ResultBeginning(std::u16string_view source, int cipherNumber, std
 
 // The score of one result text, computed directly from its characters: the
 // English letter model's log2 likelihood of the text's states (letters case
-// folded, each run of other characters of the set as one state, characters
-// outside the set skipped), in bits per state; 0 for a text with no state.
-// RankAlphabets gives every alphabet exactly the score of its result.
+// folded, every other character of the set as one "not a letter" state,
+// characters outside the set skipped), in bits per state; 0 for a text with no
+// state. RankAlphabets gives every alphabet exactly the score of its result.
 double ScoreResult(std::u16string_view result);
 
 // English's letter frequencies, A to Z, as fractions summing to 1.

@@ -70,31 +70,36 @@ TEST(AlphabetRanking, MatchesTheRankingBuiltFromEveryResultInFull) {
   }
   // Few letters, so that many alphabets give the same result and tie.
   ExpectSameRanking(u"Ee \"e\"\r\n");
-  // The source is read in two halves side by side: every prefix of a text whose
-  // middle falls in runs of non-letters, of characters outside the set, and
-  // before the second state.
-  constexpr std::u16string_view kSeams = u"a.  \r\n\t\"b,\r\n\r\n c\u00e9d \r\n e";
-  for (std::size_t length = 0; length <= kSeams.size(); ++length) {
-    ExpectSameRanking(kSeams.substr(0, length));
-    ExpectSameRanking(kSeams.substr(kSeams.size() - length));
+  // Texts whose first states come after characters outside the set.
+  constexpr std::u16string_view kOutsideFirst = u"\r\n\t\"b,\r\n\r\n c\u00e9d";
+  for (std::size_t length = 0; length <= kOutsideFirst.size(); ++length) {
+    ExpectSameRanking(kOutsideFirst.substr(kOutsideFirst.size() - length));
   }
+}
+
+// The source is counted in blocks of 65535 characters with 16-bit counters:
+// states that run on across blocks, and one trigram far more often than a
+// block could count.
+TEST(AlphabetRanking, LongSourcesCountAcrossBlocks) {
+  std::mt19937 random(34);
+  std::u16string source = RandomText(random, 65535 - 2) + u"Th" + RandomText(random, 65535);
+  source += std::u16string(140000, u'e') + u"\r\n" + RandomText(random, 100);
+  ExpectSameRanking(source);
 }
 
 // The score read straight off a result matches the one written out step by
 // step, and a result that holds English scores above its own cipher.
-TEST(AlphabetRanking, ScoresAResultByItsLettersAndItsRunsOfOtherCharacters) {
+TEST(AlphabetRanking, ScoresAResultByItsLetterStates) {
   std::mt19937 random(21);
   for (std::size_t length : {0, 1, 2, 3, 4, 40, 500}) {
     const std::u16string text = RandomText(random, length);
     EXPECT_EQ(ScoreResult(text), LiteralScore(text)) << Narrow(text);
   }
-  // Case, the kind of non-letter, the length of a run of them and characters
-  // outside the set change nothing; a line break alone joins the words around
-  // it, as every pass drops it.
-  EXPECT_EQ(ScoreResult(u"The end, at last."), ScoreResult(u"tHE END  ...AT \r\n\tLAST "));
+  // Case and the kind of non-letter change nothing, nor do characters outside
+  // the set; a line break joins the words around it, as every pass drops it.
+  EXPECT_EQ(ScoreResult(u"The end, at last."), ScoreResult(u"tHE END: AT\r\n\t \"LAST!"));
   EXPECT_EQ(ScoreResult(u"at\r\nlast"), ScoreResult(u"atlast"));
-  EXPECT_EQ(ScoreResult(u"a1b"), ScoreResult(u"A--\"B"));
-  EXPECT_NE(ScoreResult(u"ab"), ScoreResult(u"a b"));
+  EXPECT_NE(ScoreResult(u"a b"), ScoreResult(u"a  b"));
   for (std::u16string_view english : kEnglishTexts) {
     EXPECT_GT(ScoreResult(english), ScoreResult(BackwardPass(english, AlphabetByNumber(1))))
         << Narrow(english);

@@ -17,8 +17,8 @@ namespace torvane::testing {
 
 // The score of a result text as the ranking defines it, written out step by
 // step: fold the letters, write every other character of the set as a space,
-// leave out the characters outside the set, squeeze each run of spaces to
-// one, then add up the model's cost of each state given the ones before it.
+// leave out the characters outside the set, then add up the model's cost of
+// each state given the ones before it.
 inline double LiteralScore(std::u16string_view result) {
   std::string folded;
   for (char16_t c : result) {
@@ -30,9 +30,6 @@ inline double LiteralScore(std::u16string_view result) {
       folded += ' ';
     }
   }
-  folded.erase(std::unique(folded.begin(), folded.end(),
-                           [](char a, char b) { return a == ' ' && b == ' '; }),
-               folded.end());
   const auto state = [&](std::size_t at) {
     return folded[at] == ' ' ? english::kNotALetter : folded[at] - 'a';
   };
