@@ -5,8 +5,8 @@
 // The snippets are cut at random (fixed seed) from texts that a Debian 12
 // machine with this project's packages holds, in three styles drawn alike:
 // legal prose (the licences under /usr/share/common-licenses), a technical
-// reference (perl's diagnostics) and guides (the notes that bash and coreutils
-// install under /usr/share/doc). A missing file is left out and named.
+// reference (perl's diagnostics) and guides (the notes that bash installs
+// under /usr/share/doc). A missing file is left out and named.
 // Each snippet holds the given number of characters of the set (line breaks
 // and other characters outside it come on top, as in the files), and is
 // enciphered with a random alphabet of the 70 by the backward pass, as "Create
@@ -14,8 +14,9 @@
 // picks gives the snippet's plain text less its characters outside the set (two
 // alphabets can give the same result on a snippet that lacks some letters).
 //
-// The letter model is counted on the GNU manuals under /usr/share/info (see
-// core/english_trigrams.cpp), so no text tested here was counted.
+// The letter model is counted on the GNU manuals under /usr/share/info less
+// their licences (see tools/count_english_trigrams.py), so no text tested here
+// was counted: coreutils' README is left out, as its manual is counted.
 //
 // Usage: ranking_accuracy_bench [snippets per length, 1000 by default]
 
@@ -60,7 +61,6 @@ constexpr std::array kSourceFiles = {
     SourceFile{"/usr/share/doc/bash/POSIX.gz", "guide"},
     SourceFile{"/usr/share/doc/bash/COMPAT.gz", "guide"},
     SourceFile{"/usr/share/doc/bash/README.gz", "guide"},
-    SourceFile{"/usr/share/doc/coreutils/README.gz", "guide"},
 };
 
 constexpr std::array kLengths = {20, 30, 40, 60, 80, 120, 200, 400};

@@ -1,6 +1,6 @@
-// The alphabet ranking beside the automatic search on the same cipher text, and
-// the two one-pass counts the ranking is made of: the common-word hits of every
-// alphabet (shared with the search) and the letter states scored here.
+// The alphabet ranking beside the automatic search on the same text; with the
+// common-word count of every alphabet that both rest on, and ScoreResult, the
+// score read straight off one result, for the cost of one pass over the states.
 //
 // Sizes are in characters (2 bytes each). The "peak_x_text" counter is the
 // call's heap peak over the text's size in bytes.
