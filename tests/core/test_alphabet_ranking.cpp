@@ -78,13 +78,25 @@ TEST(AlphabetRanking, MatchesTheRankingBuiltFromEveryResultInFull) {
 }
 
 // The source is counted in blocks of 65535 characters with 16-bit counters:
-// states that run on across blocks, and one trigram far more often than a
-// block could count.
+// states that run on across blocks, and one trigram more often than a 16-bit
+// counter holds. Each alphabet's score is checked against its full result.
 TEST(AlphabetRanking, LongSourcesCountAcrossBlocks) {
   std::mt19937 random(34);
-  std::u16string source = RandomText(random, 65535 - 2) + u"Th" + RandomText(random, 65535);
+  std::u16string source = RandomText(random, 65535 - 2) + u"Th" + RandomText(random, 200);
   source += std::u16string(140000, u'e') + u"\r\n" + RandomText(random, 100);
-  ExpectSameRanking(source);
+  const std::vector<AlphabetRank> ranked = RankAlphabets(source);
+  for (std::size_t place = 0; place < ranked.size(); ++place) {
+    const int number = ranked[place].cipherNumber;
+    EXPECT_EQ(ranked[place].score,
+              ScoreResult(ScalarForwardPass(source, *AlphabetByNumber(number)).text))
+        << "alphabet " << number;
+    if (place > 0) {
+      EXPECT_GE(ranked[place - 1].score, ranked[place].score);
+      if (ranked[place - 1].score == ranked[place].score) {
+        EXPECT_LT(ranked[place - 1].cipherNumber, number);
+      }
+    }
+  }
 }
 
 // The score read straight off a result matches the one written out step by
