@@ -252,6 +252,10 @@ constexpr std::array<const char*, kMethodCount> kMethodNames = {
 int main(int argc, char** argv) {
   using namespace torvane;
   const int perLength = argc > 1 ? std::atoi(argv[1]) : 1000;
+  if (perLength <= 0) {
+    std::printf("usage: %s [snippets per length, 1000 by default]\n", argv[0]);
+    return 2;
+  }
   const std::vector<Text> texts = ReadTexts();
   if (texts.empty()) {
     std::printf("no text to test on\n");
