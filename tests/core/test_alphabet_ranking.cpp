@@ -11,7 +11,7 @@
 #include "core/cipher_alphabet.h"
 #include "core/passes.h"
 #include "tests/support/literal_ranking.h"
-#include "tests/support/literal_search.h"
+#include "testing/literal_search.h"
 #include "tests/support/narrow.h"
 
 namespace torvane {

@@ -11,7 +11,7 @@
 #include "core/cipher_alphabet.h"
 #include "core/common_words.h"
 #include "core/english_letter_model.h"
-#include "tests/support/literal_search.h"
+#include "testing/literal_search.h"
 
 namespace torvane::testing {
 
