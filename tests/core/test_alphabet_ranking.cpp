@@ -10,8 +10,8 @@
 #include "core/alphabet_search.h"
 #include "core/cipher_alphabet.h"
 #include "core/passes.h"
-#include "tests/support/literal_ranking.h"
 #include "testing/literal_search.h"
+#include "tests/support/literal_ranking.h"
 #include "tests/support/narrow.h"
 
 namespace torvane {
