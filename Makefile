@@ -2,6 +2,7 @@
 # make test  installs what is missing, builds, and runs every test, then again
 #            under AddressSanitizer + UndefinedBehaviorSanitizer
 # make bench builds and runs the benchmarks
+# make package builds the Debian package build/torvane_<version>_<arch>.deb
 # make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
 #            bounded time: FUZZ_SECONDS, 60 by default; new inputs go to
 #            build-fuzz/corpus, the seeds stay in fuzz/corpus
@@ -11,7 +12,11 @@ ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 CMAKE      := cmake -G Ninja -Wno-dev
 
-.PHONY: all deps build build-asan run test bench fuzz format
+# The project's own builds treat warnings as errors; the sanitizer build uses clang
+# so that both compilers stay clean.
+CHECKS     := -DTORVANE_WERROR=ON
+
+.PHONY: all deps build build-asan run test bench package fuzz format
 
 all: build
 
@@ -19,11 +24,12 @@ deps:
 	@tools/install_deps.sh
 
 build: deps
-	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CHECKS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	@$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BENCH=OFF >/dev/null
+	@$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DTORVANE_SANITIZE=ON -DTORVANE_BENCH=OFF $(CHECKS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
@@ -33,13 +39,18 @@ test: build build-asan
 	tools/with_print_queue.sh tools/run_tests.sh $(BUILD) $(ASAN_BUILD)
 
 bench: build
+	@$(CMAKE) -S . -B $(BUILD) -DTORVANE_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 	@for program in $(BUILD)/bench/*_bench; do echo "== $$program"; $$program; done
+
+package: build
+	@cmake --build $(BUILD) --target package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 fuzz: deps
-	@$(CMAKE) -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_BENCH=OFF >/dev/null
+	@$(CMAKE) -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz --target record_reader_fuzzer
 	@mkdir -p build-fuzz/corpus
 	build-fuzz/fuzz/record_reader_fuzzer -max_total_time=$(or $(FUZZ_SECONDS),60) build-fuzz/corpus fuzz/corpus
