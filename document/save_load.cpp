@@ -82,7 +82,11 @@ void LoadFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, 
   GiveSettings(dialog, kOpenDialog);
   if (!dialog.ShowOpen()) return;
   const std::u16string path = dialog.FileName;
+  LoadFileAt(state, view, files, path);
+}
 
+void LoadFileAt(WorkspaceState& state, WorkspaceView& view, FileAccess& files,
+                std::u16string_view path) {
   const OrFailure<std::string> bytes = files.readFileStart(path, kLongestReadableRecord);
   if (const auto* failure = std::get_if<Failure>(&bytes)) {
     ShowFailure(view, kLoadTitle, u"Could not load", path, *failure);
