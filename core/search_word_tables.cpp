@@ -9,7 +9,8 @@
 namespace torvane::search {
 namespace {
 
-constexpr std::size_t kMaxWordLength = kLookahead + 1;
+// Read only by an assert, which a release build leaves out.
+[[maybe_unused]] constexpr std::size_t kMaxWordLength = kLookahead + 1;
 
 // The codes of the source letters that `alphabet` turns into `word`.
 std::vector<std::uint8_t> InverseCodes(std::u16string_view word, const CipherAlphabet& alphabet) {
