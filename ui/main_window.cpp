@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 #include <map>
 #include <vector>
@@ -171,7 +172,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
   const QStringList paths = DroppedFiles(event->mimeData());
   if (paths.isEmpty()) return;
   event->acceptProposedAction();
-  openFiles(paths);
+  // After the drop has ended: a message about the file must not hold up the
+  // program the file was dragged from.
+  QTimer::singleShot(0, this, [this, paths] { openFiles(paths); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -32,8 +32,8 @@ class MainWindow final : public QWidget {
   void openFiles(const QStringList& paths);
 
  protected:
-  // A file dropped anywhere on the window, the text box included, is opened; text
-  // dropped into the box goes in as usual.
+  // A file dropped anywhere on the window, the text box included, is opened once
+  // the drop has ended; text dropped into the box goes in as usual.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -101,7 +101,8 @@ TEST_F(OpeningFilesInTheWindow, AFileDroppedOnTheWindowOrOnTheTextBoxLoads) {
     auto data = std::make_unique<QMimeData>();
     data->setUrls({QUrl::fromLocalFile(path("good.txt"))});
     drop(target, data.get());
-    EXPECT_EQ(boxText(), "abcde") << target->metaObject()->className();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return boxText() == "abcde"; }))
+        << target->metaObject()->className();
     EXPECT_EQ(label("lblLength"), "5");
   }
 }
@@ -111,6 +112,7 @@ TEST_F(OpeningFilesInTheWindow, TextDroppedIntoTheBoxGoesInAsText) {
   auto data = std::make_unique<QMimeData>();
   data->setText(QStringLiteral("XY"));
   drop(textBox()->viewport(), data.get());
+  QCoreApplication::processEvents();
   EXPECT_TRUE(boxText().contains("XY")) << boxText().toStdString();
   EXPECT_TRUE(boxText().contains("abc"));
   EXPECT_EQ(label("lblLength"), "") << "a text drop is no load";
