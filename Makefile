@@ -3,6 +3,7 @@
 #            under AddressSanitizer + UndefinedBehaviorSanitizer; then the core
 #            tests without vector loops, and the core's syntax for aarch64
 # make bench builds and runs the benchmarks
+# make package builds the Debian package build/torvane_<version>_<arch>.deb
 # make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
 #            bounded time: FUZZ_SECONDS, 60 by default; new inputs go to
 #            build-fuzz/corpus, the seeds stay in fuzz/corpus
@@ -12,7 +13,11 @@ ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 CMAKE      := cmake -G Ninja -Wno-dev
 
-.PHONY: all deps configure build build-asan run test bench fuzz format
+# The project's own builds treat warnings as errors and build the benchmarks, so
+# they stay compilable; the sanitizer build uses clang so that both compilers stay clean.
+CHECKS     := -DTORVANE_WERROR=ON
+
+.PHONY: all deps configure build build-asan run test bench package fuzz format
 
 all: build
 
@@ -20,13 +25,14 @@ deps:
 	@tools/install_deps.sh
 
 configure: deps
-	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_BENCH=ON $(CHECKS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	@$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BENCH=OFF >/dev/null
+	@$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DTORVANE_SANITIZE=ON -DTORVANE_BENCH=OFF $(CHECKS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: configure
@@ -40,11 +46,14 @@ test: build build-asan
 bench: build
 	@for program in $(BUILD)/bench/*_bench; do echo "== $$program"; $$program; done
 
+package: build
+	@cmake --build $(BUILD) --target package
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 fuzz: deps
-	@$(CMAKE) -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_BENCH=OFF >/dev/null
+	@$(CMAKE) -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz --target record_reader_fuzzer
 	@mkdir -p build-fuzz/corpus
 	build-fuzz/fuzz/record_reader_fuzzer -max_total_time=$(or $(FUZZ_SECONDS),60) build-fuzz/corpus fuzz/corpus

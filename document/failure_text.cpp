@@ -45,7 +45,12 @@ std::u16string UnmappableCharacterText(std::u16string_view name, std::u16string_
     message += text.substr(index, pair ? 2 : 1);
     message += u"\u201D ";
   }
-  message += u"(" + CodePointName(codePoint) + u") at position " + Count(index + 1);
+  // Appends only: a string built by prepending to a temporary trips GCC 12's false
+  // -Wrestrict at -O3.
+  message += u"(";
+  message += CodePointName(codePoint);
+  message += u") at position ";
+  message += Count(index + 1);
   message += u", which the Windows-1252 code page of document files cannot store";
   return message;
 }

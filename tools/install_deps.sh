@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

@@ -5,33 +5,43 @@
 namespace torvane::ui {
 
 ColouredButton::ColouredButton(const QString& caption, QColor fill, QWidget* parent)
-    : QPushButton(caption, parent), fill_(fill) {}
+    : QPushButton(caption, parent), fill_(fill) {
+  // Outside a dialog a push button takes Enter only when it is an auto-default one.
+  setAutoDefault(true);
+}
 
 void ColouredButton::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  const QRect area = rect().adjusted(0, 0, -1, -1);
+  const QRectF area = rect();
   const bool pressed = isDown();
-  painter.fillRect(rect(), pressed ? fill_.darker(115) : fill_);
+  painter.fillRect(area, pressed ? fill_.darker(115) : fill_);
 
-  // A raised bevel, sunken while pressed.
+  // A raised bevel, sunken while pressed, filled as rectangles in logical pixels so
+  // that it covers the edge exactly at any scale; the dark sides go last and take
+  // the two corners they share with the light ones.
   const QColor light = fill_.lighter(150);
   const QColor dark = fill_.darker(170);
-  painter.setPen(pressed ? dark : light);
-  painter.drawLine(area.topLeft(), area.topRight());
-  painter.drawLine(area.topLeft(), area.bottomLeft());
-  painter.setPen(pressed ? light : dark);
-  painter.drawLine(area.bottomLeft(), area.bottomRight());
-  painter.drawLine(area.topRight(), area.bottomRight());
+  const double edge = kBevelWidth;
+  const QColor topLeft = pressed ? dark : light;
+  const QColor bottomRight = pressed ? light : dark;
+  painter.fillRect(QRectF(area.left(), area.top(), area.width(), edge), topLeft);
+  painter.fillRect(QRectF(area.left(), area.top(), edge, area.height()), topLeft);
+  painter.fillRect(QRectF(area.left(), area.bottom() - edge, area.width(), edge), bottomRight);
+  painter.fillRect(QRectF(area.right() - edge, area.top(), edge, area.height()), bottomRight);
 
   const QRect captionArea =
-      rect().adjusted(3, 2, -3, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+      rect()
+          .adjusted(kCaptionInset, kCaptionInset, -kCaptionInset, -kCaptionInset)
+          .translated(pressed ? 1 : 0, pressed ? 1 : 0);
   painter.setPen(palette().color(QPalette::ButtonText));
   painter.setFont(font());
   painter.drawText(captionArea, Qt::AlignCenter | Qt::TextWordWrap, text());
 
   if (hasFocus()) {
+    // A one-pixel line whose middle lies half a pixel inside the ring's inset.
+    const double middle = kRingInset + 0.5;
     painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    painter.drawRect(area.adjusted(middle, middle, -middle, -middle));
   }
 }
 

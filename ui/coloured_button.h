@@ -6,10 +6,17 @@
 namespace torvane::ui {
 
 // A push button drawn filled with its own colour, its caption wrapped onto a
-// second line where it is wider than the button.
+// second line where it is wider than the button. A one-pixel bevel runs along the
+// button's very edge; with the focus, a dotted ring lies inside the bevel, clear
+// of the caption. Enter presses it as Space does.
 class ColouredButton final : public QPushButton {
  public:
   ColouredButton(const QString& caption, QColor fill, QWidget* parent);
+
+  // In logical pixels from the button's edge.
+  static constexpr int kBevelWidth = 1;
+  static constexpr int kRingInset = 2;
+  static constexpr int kCaptionInset = 4;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,21 +1,28 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 #include <map>
+#include <vector>
 
+#include "document/open_files.h"
 #include "document/save_load.h"
 #include "print/print_command.h"
 #include "ui/app_icon.h"
 #include "ui/coloured_button.h"
+#include "ui/file_drop.h"
+#include "ui/keyboard.h"
 #include "ui/qt_workspace_view.h"
 #include "ui/ranking_action.h"
 #include "ui/text_box_menu.h"
+#include "ui/text_conversion.h"
 #include "ui/window_layout.h"
 #include "workspace/auto_decipher.h"
 #include "workspace/font_command.h"
@@ -66,6 +73,8 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      // Tab moves on to the buttons; a tab pasted or loaded stays in the text.
+      box->setTabChangesFocus(true);
       PaintBackground(box, QPalette::Base, entry.background);
       control = box;
       break;
@@ -141,6 +150,8 @@ void MainWindow::createControls() {
   area->setObjectName(QStringLiteral("controlsArea"));
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
+  // Tab goes round the box and the buttons only, never to the area itself.
+  area->setFocusPolicy(Qt::NoFocus);
   auto* controls = new QWidget(area);
   const LayoutExtent extent = MainWindowExtent();
   controls->setMinimumSize(ToPixels(extent.width), ToPixels(extent.height));
@@ -159,8 +170,49 @@ void MainWindow::createControls() {
   auto* textBox = findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
   textBox->setFocus();
   ShowOwnActionsInContextMenu(textBox);
+  AddShortcuts(this, textBox);
+  setAcceptDrops(true);
+  textBox->viewport()->installEventFilter(this);
   view_ = std::make_unique<QtWorkspaceView>(this, textBox, std::move(labels));
   AddRankingAction(textBox, state_, *view_);
+}
+
+void MainWindow::openFiles(const QStringList& paths) {
+  std::vector<std::u16string> commandPaths;
+  for (const QString& path : paths) commandPaths.push_back(ToU16(path));
+  OpenFiles(state_, *view_, files_, commandPaths);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QStringList paths = DroppedFiles(event->mimeData());
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  // After the drop has ended: a message about the file must not hold up the
+  // program the file was dragged from.
+  QTimer::singleShot(0, this, [this, paths] { openFiles(paths); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The box's viewport takes drops itself; files go to the window instead.
+  const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                    event->type() == QEvent::Drop;
+  if (!drag) return QWidget::eventFilter(watched, event);
+  auto* drop = static_cast<QDropEvent*>(event);
+  if (DroppedFiles(drop->mimeData()).isEmpty()) return false;
+  if (event->type() == QEvent::Drop) {
+    dropEvent(drop);
+  } else {
+    drop->acceptProposedAction();
+  }
+  return true;
 }
 
 void MainWindow::connectCommands() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -25,6 +26,18 @@ class MainWindow final : public QWidget {
   ~MainWindow() override;
 
   const WorkspaceState& state() const { return state_; }
+
+  // Files named on the command line or dropped on the window: the first loads as
+  // "Load File" loads the file its dialog names.
+  void openFiles(const QStringList& paths);
+
+ protected:
+  // A file dropped anywhere on the window, the text box included, is opened once
+  // the drop has ended; text dropped into the box goes in as usual.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createControls();

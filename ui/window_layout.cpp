@@ -39,9 +39,16 @@ constexpr const char* kOperationsTip =
     "positions.";
 constexpr const char* kRuntimeTip = "How long the last \"Automatic Decipher\" took, in seconds.";
 
+constexpr ShortcutSpec Keys(const char* keys) {
+  return {QKeySequence::UnknownKey, keys};
+}
+constexpr ShortcutSpec Standard(QKeySequence::StandardKey key) {
+  return {key, nullptr};
+}
+
 // clang-format off
 constexpr std::array kControls{
-  //          name             kind             caption                   left  top   width height background        font                 caption label    tooltip
+  //          name             kind             caption                   left  top   width height background        font                 caption label    tooltip          shortcut
   ControlSpec{"lbllabel",      K::CaptionLabel, "Cipher Alphabet Number=", 240,  120,  855,  735, kBlue,            kLabelFont,          nullptr,         kAlphabetNumberTip},
   ControlSpec{"lblCNUM",       K::ValueLabel,   "0",                       1080, 480,  615,  375, kBlue,            kAlphabetNumberFont, "lbllabel",      nullptr},
   ControlSpec{"lblMatched",    K::CaptionLabel, "Matched=",                2400, 120,  855,  375, kBlue,            kLabelFont,          nullptr,         kMatchedTip},
@@ -58,15 +65,15 @@ constexpr std::array kControls{
   ControlSpec{"lblRunSec",     K::ValueLabel,   "",                        9720, 720,  1215, 255, kBlue,            kDefaultFont,        "lblRUN",        nullptr},
   // The text box lies over the two label boxes that reach below its top edge.
   ControlSpec{"txtText",       K::TextBox,      "",                        1680, 1080, 7935, 6855, kYellow,         kTextBoxFont,        nullptr,         nullptr},
-  ControlSpec{"cmdcreate",     K::Button,       "Create Cipher",           240,  1320, 1215, 495, {255, 128, 128},  kButtonFont,         nullptr,         nullptr},
-  ControlSpec{"cmdNextCipher", K::Button,       "Decipher",                240,  1920, 1215, 495, kBlue,            kButtonFont,         nullptr,         nullptr},
-  ControlSpec{"cmdAuto",       K::Button,       "Automatic Decipher",      240,  2520, 1215, 495, kYellow,          kButtonFont,         nullptr,         nullptr},
-  ControlSpec{"cmdOriginal",   K::Button,       "Reload Original",         240,  3120, 1215, 495, {192, 255, 255},  kButtonFont,         nullptr,         nullptr},
-  ControlSpec{"cmdLoad",       K::Button,       "Load File",               240,  3720, 1215, 495, {128, 255, 128},  kButtonFont,         nullptr,         nullptr},
-  ControlSpec{"cmdSave",       K::Button,       "Save File",               240,  4320, 1215, 495, {255, 128, 128},  kButtonFont,         nullptr,         nullptr},
-  ControlSpec{"cmdErase",      K::Button,       "Erase Text",              240,  4920, 1215, 495, {0, 255, 255},    kButtonFont,         nullptr,         nullptr},
-  ControlSpec{"cmdfont",       K::Button,       "Font",                    240,  5520, 1215, 495, {0, 192, 0},      kFontButtonFont,     nullptr,         nullptr},
-  ControlSpec{"cmdPrint",      K::Button,       "Print",                   240,  6120, 1215, 495, {255, 0, 255},    kButtonFont,         nullptr,         nullptr},
+  ControlSpec{"cmdcreate",     K::Button,       "Create Cipher",           240,  1320, 1215, 495, {255, 128, 128},  kButtonFont,         nullptr,         nullptr, Keys("Ctrl+Shift+E")},
+  ControlSpec{"cmdNextCipher", K::Button,       "Decipher",                240,  1920, 1215, 495, kBlue,            kButtonFont,         nullptr,         nullptr, Keys("Ctrl+Shift+D")},
+  ControlSpec{"cmdAuto",       K::Button,       "Automatic Decipher",      240,  2520, 1215, 495, kYellow,          kButtonFont,         nullptr,         nullptr, Keys("Ctrl+Shift+F")},
+  ControlSpec{"cmdOriginal",   K::Button,       "Reload Original",         240,  3120, 1215, 495, {192, 255, 255},  kButtonFont,         nullptr,         nullptr, Keys("Ctrl+R")},
+  ControlSpec{"cmdLoad",       K::Button,       "Load File",               240,  3720, 1215, 495, {128, 255, 128},  kButtonFont,         nullptr,         nullptr, Standard(QKeySequence::Open)},
+  ControlSpec{"cmdSave",       K::Button,       "Save File",               240,  4320, 1215, 495, {255, 128, 128},  kButtonFont,         nullptr,         nullptr, Standard(QKeySequence::Save)},
+  ControlSpec{"cmdErase",      K::Button,       "Erase Text",              240,  4920, 1215, 495, {0, 255, 255},    kButtonFont,         nullptr,         nullptr, Keys("Ctrl+N")},
+  ControlSpec{"cmdfont",       K::Button,       "Font",                    240,  5520, 1215, 495, {0, 192, 0},      kFontButtonFont,     nullptr,         nullptr, Keys("Ctrl+T")},
+  ControlSpec{"cmdPrint",      K::Button,       "Print",                   240,  6120, 1215, 495, {255, 0, 255},    kButtonFont,         nullptr,         nullptr, Standard(QKeySequence::Print)},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <optional>
 #include <span>
 
@@ -20,6 +21,15 @@ struct FontSpec {
   bool italic;
 };
 
+// A button's keyboard shortcut: Qt's standard key where Qt has one for the
+// command, otherwise (or where the platform binds none to it) keys as QKeySequence
+// reads them in its portable text ("Ctrl+Shift+E").
+// None of them is a key the text box uses itself, on X11 included.
+struct ShortcutSpec {
+  QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+  const char* keys = nullptr;
+};
+
 // One control of the main window. Places and sizes are in 1/1440 inch from the
 // top-left corner of the client area; they never change with the window's size.
 struct ControlSpec {
@@ -34,6 +44,7 @@ struct ControlSpec {
   std::optional<FontSpec> font;  // none: the window's default font
   const char* captionLabel;      // for a value label, the caption label that names it
   const char* toolTip;           // for a caption label, what its figure means
+  ShortcutSpec shortcut{};       // for a button
 };
 
 inline constexpr const char* kWindowCaption = "Torvane";

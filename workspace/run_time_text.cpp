@@ -41,8 +41,9 @@ Rounded RoundToSignificantDigits(float value) {
 std::string FixedText(const Rounded& rounded) {
   const int digitCount = static_cast<int>(rounded.digits.size());
   if (rounded.exponent < 0) {
-    return "0." + std::string(static_cast<std::size_t>(-rounded.exponent - 1), '0') +
-           rounded.digits;
+    std::string text = "0.";
+    text.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
+    return text += rounded.digits;
   }
   const int wholeDigits = rounded.exponent + 1;
   if (digitCount <= wholeDigits) {
@@ -54,7 +55,10 @@ std::string FixedText(const Rounded& rounded) {
 
 std::string ScientificText(const Rounded& rounded) {
   std::string text = rounded.digits.substr(0, 1);
-  if (rounded.digits.size() > 1) text += "." + rounded.digits.substr(1);
+  if (rounded.digits.size() > 1) {
+    text += '.';
+    text += rounded.digits.substr(1);
+  }
   const int magnitude = std::abs(rounded.exponent);
   text += rounded.exponent < 0 ? "E-" : "E+";
   if (magnitude < 10) text += '0';
@@ -73,7 +77,9 @@ std::u16string RunTimeText(float seconds) {
     const Rounded rounded = RoundToSignificantDigits(seconds);
     const bool fixed =
         rounded.exponent >= kSmallestFixedExponent && rounded.exponent <= kLargestFixedExponent;
-    text = (rounded.negative ? "-" : "") + (fixed ? FixedText(rounded) : ScientificText(rounded));
+    // Appends only: prepending to a temporary trips GCC 12's false -Wrestrict at -O3.
+    if (rounded.negative) text += '-';
+    text += fixed ? FixedText(rounded) : ScientificText(rounded);
   }
   return {text.begin(), text.end()};
 }

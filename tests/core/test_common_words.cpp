@@ -43,9 +43,11 @@ TEST(CountCommonWords, CountsEachOfTheTwentyNineWordsOnce) {
     for (const std::u16string_view other : kCommonWords) {
       if (other != word && word.find(other) != std::u16string_view::npos) ++shorterWordsInside;
     }
-    EXPECT_EQ(CountCommonWords(std::u16string(u"1") + std::u16string(word) + u"2"),
-              1 + shorterWordsInside)
-        << Narrow(word);
+    // Appended, not prepended: GCC 12 at -O3 takes a prepend for an overlapping copy.
+    std::u16string separated = u"1";
+    separated += word;
+    separated += u'2';
+    EXPECT_EQ(CountCommonWords(separated), 1 + shorterWordsInside) << Narrow(word);
   }
 }
 

@@ -117,7 +117,7 @@ TEST_F(DocumentWindow, SavingOverAFileAsksFirstAndThenLeavesExactlyTheRecord) {
 
   // "No" keeps the file and returns to the dialog, which the user then cancels.
   WhenModalOpens<QFileDialog>([this](QFileDialog* dialog) {
-    WhenModalOpens<QMessageBox>([dialog](QMessageBox* question) {
+    WhenModalOpens<QMessageBox>([](QMessageBox* question) {
       question->button(QMessageBox::No)->click();
       WhenModalOpens<QFileDialog>([](QFileDialog* again) { again->reject(); });
     });

@@ -1,0 +1,55 @@
+#include "ui/keyboard.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+
+#include "ui/window_layout.h"
+
+namespace torvane::ui {
+namespace {
+
+void AddWindowAction(QWidget* window, const QList<QKeySequence>& keys,
+                     std::function<void()> command) {
+  auto* action = new QAction(window);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, window, std::move(command));
+  window->addAction(action);
+}
+
+}  // namespace
+
+QList<QKeySequence> KeysOf(const ShortcutSpec& shortcut) {
+  if (shortcut.standard != QKeySequence::UnknownKey) {
+    QList<QKeySequence> standard = QKeySequence::keyBindings(shortcut.standard);
+    // Some platforms bind no key to a standard command (offscreen has no Quit).
+    if (!standard.isEmpty() || shortcut.keys == nullptr) return standard;
+  }
+  return {QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText)};
+}
+
+void AddShortcuts(QWidget* window, QPlainTextEdit* textBox) {
+  for (const ControlSpec& entry : MainWindowControls()) {
+    if (entry.kind != ControlKind::Button) continue;
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(entry.name));
+    const QList<QKeySequence> keys = KeysOf(entry.shortcut);
+    AddWindowAction(window, keys, [button] { button->click(); });
+    // A screen reader announces the tooltip as the button's description.
+    const QString caption = QString::fromLatin1(entry.caption);
+    button->setToolTip(keys.isEmpty()
+                           ? caption
+                           : QStringLiteral("%1 (%2)").arg(
+                                 caption, keys.first().toString(QKeySequence::NativeText)));
+  }
+  AddWindowAction(window, KeysOf({QKeySequence::Quit, "Ctrl+Q"}), [window] { window->close(); });
+  // With the focus in the box, the box takes these keys itself; elsewhere in the
+  // window they still act on it.
+  AddWindowAction(window, QKeySequence::keyBindings(QKeySequence::Undo),
+                  [textBox] { textBox->undo(); });
+  AddWindowAction(window, QKeySequence::keyBindings(QKeySequence::Redo),
+                  [textBox] { textBox->redo(); });
+}
+
+}  // namespace torvane::ui
