@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
 #include <map>
@@ -10,6 +9,7 @@
 #include "print/print_command.h"
 #include "ui/app_icon.h"
 #include "ui/coloured_button.h"
+#include "ui/long_text_edit.h"
 #include "ui/qt_workspace_view.h"
 #include "ui/text_box_menu.h"
 #include "ui/window_layout.h"
@@ -58,10 +58,8 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
       break;
     }
     case ControlKind::TextBox: {
-      auto* box = new QPlainTextEdit(parent);
-      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      // Wraps at its width, vertical scroll bar always shown, at any text length.
+      auto* box = new LongTextEdit(parent);
       PaintBackground(box, QPalette::Base, entry.background);
       control = box;
       break;
@@ -136,7 +134,7 @@ void MainWindow::createControls() {
   for (const auto& [label, name] : kValueLabelNames) {
     labels[label] = findChild<QLabel*>(QString::fromLatin1(name));
   }
-  auto* textBox = findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+  auto* textBox = findChild<LongTextEdit*>(QStringLiteral("txtText"));
   textBox->setFocus();
   ShowOwnActionsInContextMenu(textBox);
   view_ = std::make_unique<QtWorkspaceView>(this, textBox, std::move(labels));

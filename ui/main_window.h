@@ -10,8 +10,6 @@
 #include "workspace/clock.h"
 #include "workspace/workspace_state.h"
 
-class QPlainTextEdit;
-
 namespace torvane::ui {
 
 class QtWorkspaceView;

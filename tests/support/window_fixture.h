@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "tests/support/manual_clock.h"
+#include "ui/long_text_edit.h"
 #include "ui/main_window.h"
 
 namespace torvane::testing {
@@ -35,7 +35,7 @@ class WindowTest : public ::testing::Test {
     QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
   }
   QString label(const char* name) const { return control<QLabel>(name)->text(); }
-  QPlainTextEdit* textBox() const { return control<QPlainTextEdit>("txtText"); }
+  ui::LongTextEdit* textBox() const { return control<ui::LongTextEdit>("txtText"); }
   QString boxText() const { return textBox()->toPlainText(); }
   // Replaces the box's text as a user would: select everything, then type.
   void typeText(const QString& text) {
