@@ -20,15 +20,23 @@ struct TextEdit {
   bool typed = false;  // one typed character: joins the typed edit just before it
 };
 
-// The box's undo and redo stacks.
+// The box's undo and redo stacks. They hold at most characterBudget characters
+// besides the newest edit: older edits are forgotten first, so a few commands on
+// a 100 MiB text do not keep every earlier text.
 class EditHistory {
  public:
+  static constexpr std::size_t kDefaultBudget = std::size_t{1} << 27;
+
+  explicit EditHistory(std::size_t characterBudget = kDefaultBudget) : budget_(characterBudget) {}
+
   // Records an edit just made; a typed character right after typed characters joins them.
   void record(TextEdit edit);
   void clear();
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
+  std::size_t undoCount() const { return undo_.size(); }
+  std::size_t heldCharacters() const { return held_; }
 
   // Applies the reverse of the last edit to text and moves it to the redo stack;
   // returns where the caret goes.
@@ -36,6 +44,10 @@ class EditHistory {
   std::size_t redo(TextStore& text);
 
  private:
+  void forgetOldest();
+
+  std::size_t budget_;
+  std::size_t held_ = 0;
   std::vector<TextEdit> undo_;
   std::vector<TextEdit> redo_;
 };

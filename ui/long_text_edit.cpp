@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 
+#include "ui/char_scan.h"
 #include "ui/long_text_accessible.h"
 #include "ui/text_conversion.h"
 
@@ -108,9 +109,9 @@ bool IsTypedText(const QKeyEvent* event) {
 template <typename Sink>
 void ForEachLfRun(std::u16string_view text, Sink sink) {
   std::size_t runStart = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = FindForeignLineBreak(text, 0); i != text.npos;
+       i = FindForeignLineBreak(text, runStart)) {
     const char16_t c = text[i];
-    if (c != u'\r' && c != u'\x2028' && c != u'\x2029') continue;
     if (i > runStart) sink(text.substr(runStart, i - runStart));
     sink(std::u16string_view(u"\n"));
     if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/char_scan.h"
+
 namespace torvane::ui {
 namespace {
 
@@ -10,7 +12,7 @@ namespace {
 constexpr std::size_t kChunkSize = 1 << 15;
 
 std::size_t CountLineBreaks(std::u16string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n'));
+  return CountOf(text, u'\n');
 }
 
 }  // namespace
