@@ -6,20 +6,20 @@ namespace torvane::ui {
 namespace {
 
 std::size_t Held(const TextEdit& edit) {
-  return edit.removed.size() + edit.inserted.size() +
-         (edit.otherWholeText ? edit.otherWholeText->size() : 0);
+  return edit.absent.size() + (edit.otherWholeText ? edit.otherWholeText->size() : 0);
 }
 
-// Undo and redo are the same step in opposite directions.
-std::size_t Apply(TextStore& text, TextEdit& edit, bool forward) {
+// Undo and redo are the same swap; returns where the caret goes.
+std::size_t Swap(TextStore& text, TextEdit& edit) {
   if (edit.otherWholeText) {
     std::swap(text, *edit.otherWholeText);
     return 0;
   }
-  const std::u16string& from = forward ? edit.removed : edit.inserted;
-  const std::u16string& to = forward ? edit.inserted : edit.removed;
-  text.replace(edit.pos, from.size(), to);
-  return edit.pos + to.size();
+  std::u16string present = text.mid(edit.pos, edit.presentLength);
+  text.replace(edit.pos, edit.presentLength, edit.absent);
+  edit.presentLength = edit.absent.size();
+  edit.absent = std::move(present);
+  return edit.pos + edit.presentLength;
 }
 
 }  // namespace
@@ -31,9 +31,9 @@ void EditHistory::record(TextEdit edit) {
   bool joined = false;
   if (edit.typed && !undo_.empty()) {
     TextEdit& last = undo_.back();
-    if (last.typed && last.removed.empty() && edit.removed.empty() &&
-        last.pos + last.inserted.size() == edit.pos) {
-      last.inserted += edit.inserted;
+    if (last.typed && last.absent.empty() && edit.absent.empty() &&
+        last.pos + last.presentLength == edit.pos) {
+      last.presentLength += edit.presentLength;
       joined = true;
     }
   }
@@ -57,7 +57,7 @@ std::size_t EditHistory::undo(TextStore& text) {
   TextEdit edit = std::move(undo_.back());
   undo_.pop_back();
   held_ -= Held(edit);
-  const std::size_t caret = Apply(text, edit, false);
+  const std::size_t caret = Swap(text, edit);
   held_ += Held(edit);
   edit.typed = false;
   redo_.push_back(std::move(edit));
@@ -68,7 +68,7 @@ std::size_t EditHistory::redo(TextStore& text) {
   TextEdit edit = std::move(redo_.back());
   redo_.pop_back();
   held_ -= Held(edit);
-  const std::size_t caret = Apply(text, edit, true);
+  const std::size_t caret = Swap(text, edit);
   held_ += Held(edit);
   undo_.push_back(std::move(edit));
   return caret;

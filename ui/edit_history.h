@@ -9,13 +9,15 @@
 
 namespace torvane::ui {
 
-// One undoable change of the text box. A change of part of the text keeps the
-// characters it removed and inserted; a command's replacement of the whole text
-// keeps the other whole text, moved in, never copied, so undo and redo swap it back.
+// One undoable change of the text box. It keeps only what the text does not
+// hold: a change of part of the text keeps the characters it took out (and,
+// once undone, the ones it had put in), so a 100 MiB paste is not held twice; a
+// command's replacement of the whole text keeps the other whole text, moved in,
+// never copied. Undo and redo are then the same swap.
 struct TextEdit {
   std::size_t pos = 0;
-  std::u16string removed;
-  std::u16string inserted;
+  std::u16string absent;          // what the text would hold at pos after the swap
+  std::size_t presentLength = 0;  // how many characters at pos the swap takes out
   std::optional<TextStore> otherWholeText;
   bool typed = false;  // one typed character: joins the typed edit just before it
 };

@@ -38,6 +38,8 @@ enum class KeyAction {
   DeleteNext,
   DeletePreviousWord,
   DeleteNextWord,
+  DeleteEndOfLine,
+  DeleteLine,
   LineBreak,
 };
 
@@ -85,6 +87,8 @@ constexpr std::array kKeyBindings{
     KeyBinding{K::Delete, KeyAction::DeleteNext, M::NextChar, false},
     KeyBinding{K::DeleteStartOfWord, KeyAction::DeletePreviousWord, M::NextChar, false},
     KeyBinding{K::DeleteEndOfWord, KeyAction::DeleteNextWord, M::NextChar, false},
+    KeyBinding{K::DeleteEndOfLine, KeyAction::DeleteEndOfLine, M::EndOfLine, false},
+    KeyBinding{K::DeleteCompleteLine, KeyAction::DeleteLine, M::EndOfLine, false},
     KeyBinding{K::InsertParagraphSeparator, KeyAction::LineBreak, M::NextChar, false},
     KeyBinding{K::InsertLineSeparator, KeyAction::LineBreak, M::NextChar, false},
 };
@@ -454,14 +458,15 @@ void LongTextEdit::edit(std::size_t pos, std::size_t count, std::u16string inser
     QAccessibleTextRemoveEvent removal(this, static_cast<int>(pos), textRange(pos, pos + count));
     QAccessible::updateAccessibility(&removal);
   }
-  TextEdit record{pos, text_.mid(pos, count), std::move(inserted), std::nullopt, typed};
-  text_.replace(pos, count, record.inserted);
-  const std::size_t caret = pos + record.inserted.size();
-  if (pos < top_) top_ = pos + count <= top_ ? top_ - count + record.inserted.size() : pos;
-  if (announce && !record.inserted.empty()) {
-    QAccessibleTextInsertEvent insertion(this, static_cast<int>(pos), ToQString(record.inserted));
+  TextEdit record{pos, text_.mid(pos, count), inserted.size(), std::nullopt, typed};
+  text_.replace(pos, count, inserted);
+  const std::size_t caret = pos + inserted.size();
+  if (pos < top_) top_ = pos + count <= top_ ? top_ - count + inserted.size() : pos;
+  if (announce && !inserted.empty()) {
+    QAccessibleTextInsertEvent insertion(this, static_cast<int>(pos), ToQString(inserted));
     QAccessible::updateAccessibility(&insertion);
   }
+  inserted = {};  // the text holds it now
   history_.record(std::move(record));
   afterTextChange(caret);
 }
@@ -643,6 +648,12 @@ void LongTextEdit::moveCaret(std::size_t pos, bool keepAnchor) {
   if (QAccessible::isActive()) {
     QAccessibleTextCursorEvent moved(this, static_cast<int>(caret_));
     QAccessible::updateAccessibility(&moved);
+    const TextCaret selection = textCursor();
+    if (selection.hasSelection()) {
+      QAccessibleTextSelectionEvent selected(this, static_cast<int>(selection.selectionStart()),
+                                             static_cast<int>(selection.selectionEnd()));
+      QAccessible::updateAccessibility(&selected);
+    }
   }
   emit cursorPositionChanged();
 }
@@ -755,6 +766,21 @@ bool LongTextEdit::handleKey(QKeyEvent* event) {
       case KeyAction::DeleteNextWord:
         deleteForward(true);
         return true;
+      case KeyAction::DeleteEndOfLine: {
+        // As QPlainTextEdit: to the end of the row, or the selection.
+        if (textCursor().hasSelection()) {
+          deleteSelection();
+        } else {
+          const Row row = rowAt(caret_);
+          edit(caret_, row.end - std::min(row.end, caret_), {}, false);
+        }
+        return true;
+      }
+      case KeyAction::DeleteLine: {
+        const std::size_t start = text_.lineStart(caret_);
+        edit(start, text_.lineEnd(caret_) - start, {}, false);
+        return true;
+      }
       case KeyAction::LineBreak:
         insertTyped(QStringLiteral("\n"));
         return true;

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "ui/char_scan.h"
 #include "ui/edit_history.h"
@@ -133,8 +134,10 @@ TEST(EditHistory, UndoAndRedoGiveEachEarlierTextExactly) {
     if (edit.otherWholeText) {
       std::swap(text, *edit.otherWholeText);
     } else {
-      edit.removed = text.mid(edit.pos, edit.removed.size());
-      text.replace(edit.pos, edit.removed.size(), edit.inserted);
+      const std::u16string inserted =
+          std::exchange(edit.absent, text.mid(edit.pos, edit.presentLength));
+      text.replace(edit.pos, edit.presentLength, inserted);
+      edit.presentLength = inserted.size();
     }
     const bool joins = edit.typed && lastTyped;
     lastTyped = edit.typed;
@@ -144,14 +147,15 @@ TEST(EditHistory, UndoAndRedoGiveEachEarlierTextExactly) {
   };
   TextStore whole;
   whole.append(Letters(300'000, 9, true));
-  apply({0, {}, {}, std::move(whole), false});
+  apply({0, {}, 0, std::move(whole), false});
   for (const char16_t typed : std::u16string(u"abc")) {
-    apply({5 + static_cast<std::size_t>(typed - u'a'), {}, std::u16string(1, typed), {}, true});
+    // Before the swap, absent holds what goes in and presentLength what comes out.
+    apply({5 + static_cast<std::size_t>(typed - u'a'), std::u16string(1, typed), 0, {}, true});
   }
-  apply({100, std::u16string(50'000, u'?'), u"replaced", {}, false});
+  apply({100, u"replaced", 50'000, {}, false});
   TextStore other;
   other.append(u"a command's result");
-  apply({0, {}, {}, std::move(other), false});
+  apply({0, {}, 0, std::move(other), false});
 
   ASSERT_EQ(history.undoCount(), seen.size() - 1);
   for (std::size_t back = seen.size() - 1; back-- > 0;) {
