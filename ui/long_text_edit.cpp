@@ -828,36 +828,56 @@ void LongTextEdit::paintEvent(QPaintEvent*) {
   const int height = rowHeight();
   const int width = viewport()->width();
   const TextCaret selection = textCursor();
-  std::optional<Row> row = rowAt(top_);
-  for (int y = 0; row && y < viewport()->height(); y += height, row = nextRow(*row)) {
-    QTextLayout* layout = laid(row->segment).layout.get();
-    const QPointF offset(margin(), y - row->line * height);
+
+  std::vector<Row> rows;
+  for (std::optional<Row> row = rowAt(top_);
+       row && static_cast<int>(rows.size()) * height < viewport()->height(); row = nextRow(*row)) {
+    rows.push_back(*row);
+  }
+  // Each segment's rows in one call, so that no line is drawn twice where a
+  // line's own height is a little more than a row's.
+  for (std::size_t first = 0; first < rows.size();) {
+    std::size_t last = first;
+    while (last + 1 < rows.size() && rows[last + 1].segment == rows[first].segment) ++last;
+    const Row& top = rows[first];
+    const int y = static_cast<int>(first) * height;
+    QTextLayout* layout = laid(top.segment).layout.get();
+    const QPointF offset(margin(), y - top.line * height);
     QList<QTextLayout::FormatRange> selections;
-    const std::size_t from = std::max(selection.selectionStart(), row->start);
-    const std::size_t to = std::min(selection.selectionEnd(), row->end);
+    const std::size_t from = std::max(selection.selectionStart(), top.start);
+    const std::size_t to = std::min(selection.selectionEnd(), rows[last].end);
     if (from < to) {
       QTextLayout::FormatRange range;
-      range.start = static_cast<int>(from - row->segment.start);
+      range.start = static_cast<int>(from - top.segment.start);
       range.length = static_cast<int>(to - from);
       range.format.setBackground(palette().brush(QPalette::Highlight));
       range.format.setForeground(palette().brush(QPalette::HighlightedText));
       selections.append(range);
     }
-    layout->draw(&painter, offset, selections, QRectF(0, y + 1, width, height - 2));
-    if (!rowHolds(*row, caret_) || !hasFocus()) continue;
-    const int local = static_cast<int>(caret_ - row->segment.start);
-    if (!preedit_.isEmpty()) {
-      // What the input method is composing shows at the caret, underlined.
-      const QPointF at(caretX(*row, caret_), y);
-      QFont underlined = font();
-      underlined.setUnderline(true);
-      painter.setFont(underlined);
-      const QRectF box(at, QSizeF(QFontMetricsF(underlined).horizontalAdvance(preedit_), height));
-      painter.fillRect(box, palette().base());
-      painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, preedit_);
-    } else if (caretShown_) {
-      layout->drawCursor(&painter, offset, local, 1);
+    const int band = static_cast<int>(last - first + 1) * height;
+    layout->draw(&painter, offset, selections, QRectF(0, y + 1, width, band - 2));
+    for (std::size_t i = first; i <= last; ++i) {
+      if (hasFocus() && rowHolds(rows[i], caret_)) {
+        paintCaret(painter, *layout, offset, rows[i], static_cast<int>(i) * height);
+      }
     }
+    first = last + 1;
+  }
+}
+
+void LongTextEdit::paintCaret(QPainter& painter, QTextLayout& layout, const QPointF& offset,
+                              const Row& row, int y) const {
+  if (!preedit_.isEmpty()) {
+    // What the input method is composing shows at the caret, underlined.
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    painter.setFont(underlined);
+    const QRectF box(QPointF(caretX(row, caret_), y),
+                     QSizeF(QFontMetricsF(underlined).horizontalAdvance(preedit_), rowHeight()));
+    painter.fillRect(box, palette().base());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, preedit_);
+  } else if (caretShown_) {
+    layout.drawCursor(&painter, offset, static_cast<int>(caret_ - row.segment.start), 1);
   }
 }
 

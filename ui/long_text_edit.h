@@ -15,6 +15,7 @@
 #include "ui/text_store.h"
 
 class QMenu;
+class QPainter;
 class QTextLayout;
 
 namespace torvane::ui {
@@ -174,6 +175,8 @@ class LongTextEdit final : public QAbstractScrollArea {
   void moveCaret(std::size_t pos, bool keepAnchor);
   void restartBlink();
   QRect caretRect() const;
+  void paintCaret(QPainter& painter, QTextLayout& layout, const QPointF& offset, const Row& row,
+                  int y) const;
   std::optional<QPointF> pointOf(std::size_t pos) const;
   bool rowHolds(const Row& row, std::size_t pos) const;
   bool handleKey(QKeyEvent* event);
