@@ -17,6 +17,7 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -176,6 +177,25 @@ void BM_Window_JumpToEnd(benchmark::State& state) {
   }
 }
 
+// Ctrl+V of a one-line text into a short one; undone between runs.
+void BM_Window_Paste(benchmark::State& state) {
+  Window window;
+  window.load(u"short text");
+  QApplication::clipboard()->setText(
+      torvane::ui::ToQString(OneLineText(static_cast<std::size_t>(state.range(0)))));
+  for (auto _ : state) {
+    TypeKey(window.box, Qt::Key_V, {}, Qt::ControlModifier);
+    Show(window.box);
+    state.PauseTiming();
+    if (window.box->characterCount() != 10 + static_cast<std::size_t>(state.range(0))) {
+      state.SkipWithError("the paste lost characters");
+    }
+    window.box->undo();
+    Show(window.box);
+    state.ResumeTiming();
+  }
+}
+
 void BM_Window_Memory(benchmark::State& state) {
   const std::u16string text = OneLineText(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
@@ -327,6 +347,21 @@ void BM_Plain_JumpToEnd(benchmark::State& state) {
   }
 }
 
+void BM_Plain_Paste(benchmark::State& state) {
+  PlainWindow window;
+  window.load(u"short text");
+  QApplication::clipboard()->setText(
+      torvane::ui::ToQString(OneLineText(static_cast<std::size_t>(state.range(0)))));
+  for (auto _ : state) {
+    TypeKey(&window.box, Qt::Key_V, {}, Qt::ControlModifier);
+    Show(&window.box);
+    state.PauseTiming();
+    window.box.undo();
+    Show(&window.box);
+    state.ResumeTiming();
+  }
+}
+
 void BM_Plain_Memory(benchmark::State& state) {
   const std::u16string text = OneLineText(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
@@ -359,6 +394,8 @@ BENCHMARK(BM_Window_ScrollPage)->Apply(OwnSizes);
 BENCHMARK(BM_Plain_ScrollPage)->Apply(PlainSizes);
 BENCHMARK(BM_Window_JumpToEnd)->Apply(OwnSizes);
 BENCHMARK(BM_Plain_JumpToEnd)->Apply(PlainSizes);
+BENCHMARK(BM_Window_Paste)->Apply(OwnSizes);
+BENCHMARK(BM_Plain_Paste)->Apply(PlainSizes);
 BENCHMARK(BM_Window_Memory)->Apply(OwnSizes)->Iterations(1);
 BENCHMARK(BM_Plain_Memory)->Apply(PlainSizes);
 

@@ -153,6 +153,8 @@ LongTextEdit::LongTextEdit(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setCursor(Qt::IBeamCursor);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Installed once however many boxes there are.
+  QAccessible::removeFactory(&LongTextAccessibleFactory);
   QAccessible::installFactory(&LongTextAccessibleFactory);
   updateScrollBar();
 }
@@ -913,7 +915,6 @@ void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
   if (point.y() < 0) scrollRows(-1);
   if (point.y() >= viewport()->height()) scrollRows(1);
   point.setY(std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1)));
-  anchor_ = std::min(anchor_, text_.size());
   moveCaret(positionAt(point), true);
 }
 

@@ -93,6 +93,8 @@ class LongTextEdit final : public QAbstractScrollArea {
   // Scrolls so that pos is on screen.
   void showPosition(std::size_t pos);
 
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
  public slots:
   void selectAll();
   void undo();
@@ -120,7 +122,6 @@ class LongTextEdit final : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   void scrollContentsBy(int dx, int dy) override;
   bool focusNextPrevChild(bool next) override;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -251,6 +252,38 @@ TEST(TextBoxLineBreaks, KeptAsTypedAndPastedAndReadAsCrLf) {
   QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClick(&box, Qt::Key_Backspace);
   EXPECT_TRUE(box.commandText() == lines.substr(0, lines.size() - 2));
+}
+
+// An input method composes at the caret and commits in place of the selection
+// or of the characters it names around the caret.
+TEST(TextBoxInputMethod, CommitsInPlaceOfWhatItReplaces) {
+  struct Case {
+    const char* name;
+    std::size_t anchor;
+    std::size_t caret;
+    int replaceFrom;  // relative to the caret
+    int replaceLength;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"at the caret", 2, 2, 0, 0, "ab\u00e9cd"},
+                        Case{"over the selection", 1, 3, 0, 0, "a\u00e9d"},
+                        Case{"over the character before", 2, 2, -1, 1, "a\u00e9cd"}}) {
+    LongTextEdit box;
+    box.show();
+    box.setPlainText(QStringLiteral("abcd"));
+    box.setSelection(c.anchor, c.caret);
+    QInputMethodEvent composing(QStringLiteral("e"), {});
+    QApplication::sendEvent(&box, &composing);
+    EXPECT_EQ(box.toPlainText(), "abcd") << c.name << ": composing changes nothing yet";
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImSurroundingText).toString(), "abcd") << c.name;
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), static_cast<int>(c.caret));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u00e9"), c.replaceFrom, c.replaceLength);
+    QApplication::sendEvent(&box, &commit);
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8(c.expected)) << c.name;
+    box.undo();
+    EXPECT_EQ(box.toPlainText(), "abcd") << c.name;
+  }
 }
 
 TEST(TextBoxKeys, SurrogatePairsMoveAndDeleteAsOneCharacter) {
