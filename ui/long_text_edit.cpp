@@ -460,6 +460,22 @@ void LongTextEdit::edit(std::size_t pos, std::size_t count, std::u16string inser
     QAccessibleTextRemoveEvent removal(this, static_cast<int>(pos), textRange(pos, pos + count));
     QAccessible::updateAccessibility(&removal);
   }
+  if (count > 0 && count == text_.size()) {
+    // Typing or pasting over everything: the old text moves to the history whole.
+    TextStore replacement;
+    replacement.append(inserted);
+    TextEdit whole;
+    whole.otherWholeText = std::move(text_);
+    text_ = std::move(replacement);
+    history_.record(std::move(whole));
+    top_ = 0;
+    if (announce && !inserted.empty()) {
+      QAccessibleTextInsertEvent insertion(this, 0, ToQString(inserted));
+      QAccessible::updateAccessibility(&insertion);
+    }
+    afterTextChange(inserted.size());
+    return;
+  }
   TextEdit record{pos, text_.mid(pos, count), inserted.size(), std::nullopt, typed};
   text_.replace(pos, count, inserted);
   const std::size_t caret = pos + inserted.size();
@@ -901,6 +917,14 @@ void LongTextEdit::changeEvent(QEvent* event) {
 }
 
 void LongTextEdit::mousePressEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+    // X11's middle-button paste of the last selection, at the pointer.
+    const QString selected = clipboard->text(QClipboard::Selection);
+    moveCaret(positionAt(event->position().toPoint()), false);
+    if (!selected.isEmpty()) insertPlainText(selected);
+    return;
+  }
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   goalX_.reset();
   selecting_ = true;

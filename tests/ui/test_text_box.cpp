@@ -94,6 +94,16 @@ TEST_P(TextBox, TypedCharactersGoInAtTheCaret) {
     EXPECT_TRUE(Same(box.toPlainText(), text)) << c.where;
     EXPECT_EQ(box.textCursor().position(), static_cast<int>(at + 5)) << c.where;
   }
+
+  // Over everything selected: the first key replaces the whole text.
+  const std::u16string text = load(GetParam().characters);
+  key(Qt::Key_A, Qt::ControlModifier);
+  Type(&box, QStringLiteral("new"));
+  EXPECT_EQ(box.toPlainText(), "new");
+  EXPECT_EQ(box.textCursor().position(), 3);
+  box.undo();
+  box.undo();
+  EXPECT_TRUE(Same(box.toPlainText(), text));
 }
 
 TEST_P(TextBox, BackspaceAndDeleteWorkAcrossAWrappedRowsEdge) {
