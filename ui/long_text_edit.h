@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/edit_history.h"
+#include "ui/text_box_keys.h"
 #include "ui/text_segments.h"
 #include "ui/text_store.h"
 
@@ -19,22 +20,6 @@ class QPainter;
 class QTextLayout;
 
 namespace torvane::ui {
-
-// Where a key moves the caret.
-enum class CaretMove {
-  NextChar,
-  PreviousChar,
-  NextWord,
-  PreviousWord,
-  NextLine,
-  PreviousLine,
-  NextPage,
-  PreviousPage,
-  StartOfLine,
-  EndOfLine,
-  StartOfDocument,
-  EndOfDocument,
-};
 
 // The caret and its anchor, read the way QTextCursor reads them.
 struct TextCaret {
