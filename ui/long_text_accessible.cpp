@@ -1,6 +1,7 @@
 #include "ui/long_text_accessible.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/long_text_edit.h"
 
@@ -10,6 +11,42 @@ namespace {
 std::size_t Offset(int offset) {
   return static_cast<std::size_t>(std::max(0, offset));
 }
+
+// How far either side of an offset a word, sentence or line is looked for.
+constexpr int kBoundaryReach = 4096;
+
+// A piece of the box's text, for Qt's own boundary search: that search reads
+// the whole text at every call, and a screen reader asks at every caret move.
+class TextWindow final : public QAccessibleTextInterface {
+ public:
+  explicit TextWindow(QString text) : text_(std::move(text)) {}
+
+  QString text(int startOffset, int endOffset) const override {
+    return text_.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(text_.size()); }
+
+  // The boundary search uses none of these.
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    return {};
+  }
+
+ private:
+  QString text_;
+};
 
 }  // namespace
 
@@ -83,6 +120,50 @@ void LongTextAccessible::setCursorPosition(int position) {
 
 QString LongTextAccessible::text(int startOffset, int endOffset) const {
   return box()->textRange(Offset(startOffset), Offset(endOffset));
+}
+
+template <typename Find>
+QString LongTextAccessible::inWindow(int offset, int* startOffset, int* endOffset,
+                                     Find find) const {
+  if (offset == -2) offset = cursorPosition();  // -2 asks at the caret
+  const int count = characterCount();
+  const int from = std::clamp(offset - kBoundaryReach, 0, count);
+  const int to = std::clamp(offset + kBoundaryReach, 0, count);
+  const TextWindow window(text(from, to));
+  const QString found = find(window, offset - from);
+  if (*startOffset >= 0) *startOffset += from;
+  if (*endOffset >= 0) *endOffset += from;
+  return found;
+}
+
+QString LongTextAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
+                                             int* startOffset, int* endOffset) const {
+  if (type == QAccessible::NoBoundary) {
+    return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+  }
+  return inWindow(offset, startOffset, endOffset, [&](const TextWindow& window, int at) {
+    return window.textBeforeOffset(at, type, startOffset, endOffset);
+  });
+}
+
+QString LongTextAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType type,
+                                            int* startOffset, int* endOffset) const {
+  if (type == QAccessible::NoBoundary) {
+    return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+  }
+  return inWindow(offset, startOffset, endOffset, [&](const TextWindow& window, int at) {
+    return window.textAfterOffset(at, type, startOffset, endOffset);
+  });
+}
+
+QString LongTextAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType type,
+                                         int* startOffset, int* endOffset) const {
+  if (type == QAccessible::NoBoundary) {
+    return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+  }
+  return inWindow(offset, startOffset, endOffset, [&](const TextWindow& window, int at) {
+    return window.textAtOffset(at, type, startOffset, endOffset);
+  });
 }
 
 int LongTextAccessible::characterCount() const {

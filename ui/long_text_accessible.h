@@ -29,6 +29,12 @@ class LongTextAccessible final : public QAccessibleWidget,
   int cursorPosition() const override;
   void setCursorPosition(int position) override;
   QString text(int startOffset, int endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
   int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
@@ -42,6 +48,8 @@ class LongTextAccessible final : public QAccessibleWidget,
 
  private:
   LongTextEdit* box() const;
+  template <typename Find>
+  QString inWindow(int offset, int* startOffset, int* endOffset, Find find) const;
 };
 
 // For QAccessible::installFactory: the interface of each LongTextEdit.

@@ -63,6 +63,32 @@ TEST_P(AccessibleTextBox, ReadsTheTextCountAndPieces) {
   EXPECT_EQ(text()->text(last - 5, last), expected.right(5));
 }
 
+// Words, characters and lines around an offset, wherever it is in the text.
+TEST_P(AccessibleTextBox, FindsTheWordCharacterAndLineAroundAnOffset) {
+  const QString& whole = GetParam().text;
+  const int wordStart = static_cast<int>(whole.lastIndexOf(QStringLiteral("two")) >= 0
+                                             ? whole.lastIndexOf(QStringLiteral("two"))
+                                             : whole.lastIndexOf(QStringLiteral("quick")));
+  const QString word = whole.mid(wordStart, whole.indexOf(u' ', wordStart) - wordStart);
+  int start = -1;
+  int end = -1;
+  EXPECT_EQ(text()->textAtOffset(wordStart + 1, QAccessible::WordBoundary, &start, &end), word);
+  EXPECT_EQ(start, wordStart);
+  EXPECT_EQ(end, wordStart + word.size());
+  EXPECT_EQ(text()->textAtOffset(wordStart + 2, QAccessible::CharBoundary, &start, &end),
+            whole.mid(wordStart + 2, 1));
+  EXPECT_EQ(start, wordStart + 2);
+
+  box.setSelection(wordStart, wordStart);
+  EXPECT_EQ(text()->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), word)
+      << "-2 asks at the caret";
+  const int lineStart = static_cast<int>(whole.lastIndexOf(u'\n', wordStart)) + 1;
+  const QString line = text()->textAtOffset(wordStart, QAccessible::LineBoundary, &start, &end);
+  EXPECT_EQ(start, lineStart);
+  EXPECT_TRUE(line.startsWith(whole.mid(lineStart, wordStart - lineStart) + word))
+      << line.toStdString();
+}
+
 TEST_P(AccessibleTextBox, FollowsAndSetsTheCaretAndTheSelection) {
   EXPECT_EQ(text()->cursorPosition(), 0);
   box.setSelection(3, 7);
