@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "core/alphabet_ranking.h"
 #include "core/cipher_alphabet.h"
 #include "core/passes.h"
+#include "ui/long_text_edit.h"
 #include "ui/main_window.h"
 #include "ui/qt_workspace_view.h"
 #include "ui/ranking_dialog.h"
@@ -36,13 +36,13 @@ struct WindowWithText {
   explicit WindowWithText(std::size_t characters) {
     window->show();
     QApplication::setActiveWindow(window.get());
-    box = window->findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+    box = window->findChild<torvane::ui::LongTextEdit*>(QStringLiteral("txtText"));
     box->setPlainText(torvane::ui::ToQString(CipherText(characters)));
     box->setFocus();
     QCoreApplication::processEvents();
   }
   std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-  QPlainTextEdit* box = nullptr;
+  torvane::ui::LongTextEdit* box = nullptr;
 };
 
 // From the key press to the dialog shown with its first row's chart, as the user

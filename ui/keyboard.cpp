@@ -1,10 +1,10 @@
 #include "ui/keyboard.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 
+#include "ui/long_text_edit.h"
 #include "ui/window_layout.h"
 
 namespace torvane::ui {
@@ -30,7 +30,7 @@ QList<QKeySequence> KeysOf(const ShortcutSpec& shortcut) {
   return {QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText)};
 }
 
-void AddShortcuts(QWidget* window, QPlainTextEdit* textBox) {
+void AddShortcuts(QWidget* window, LongTextEdit* textBox) {
   for (const ControlSpec& entry : MainWindowControls()) {
     if (entry.kind != ControlKind::Button) continue;
     auto* button = window->findChild<QPushButton*>(QString::fromLatin1(entry.name));

@@ -3,10 +3,11 @@
 #include <QKeySequence>
 #include <QList>
 
-class QPlainTextEdit;
 class QWidget;
 
 namespace torvane::ui {
+
+class LongTextEdit;
 
 struct ShortcutSpec;
 
@@ -16,6 +17,6 @@ QList<QKeySequence> KeysOf(const ShortcutSpec& shortcut);
 // A shortcut for every command, working wherever the focus is in the window: each
 // button's from the layout table (shown in its tooltip, "Create Cipher (Ctrl+Shift+E)"),
 // Quit to close the window, and Undo and Redo, which act on the text box.
-void AddShortcuts(QWidget* window, QPlainTextEdit* textBox);
+void AddShortcuts(QWidget* window, LongTextEdit* textBox);
 
 }  // namespace torvane::ui

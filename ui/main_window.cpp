@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include "ui/coloured_button.h"
 #include "ui/file_drop.h"
 #include "ui/keyboard.h"
+#include "ui/long_text_edit.h"
 #include "ui/qt_workspace_view.h"
 #include "ui/ranking_action.h"
 #include "ui/text_box_menu.h"
@@ -69,10 +69,8 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
       break;
     }
     case ControlKind::TextBox: {
-      auto* box = new QPlainTextEdit(parent);
-      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      // Wraps at its width, vertical scroll bar always shown, at any text length.
+      auto* box = new LongTextEdit(parent);
       // Tab moves on to the buttons; a tab pasted or loaded stays in the text.
       box->setTabChangesFocus(true);
       PaintBackground(box, QPalette::Base, entry.background);
@@ -167,7 +165,7 @@ void MainWindow::createControls() {
   for (const auto& [label, name] : kValueLabelNames) {
     labels[label] = findChild<QLabel*>(QString::fromLatin1(name));
   }
-  auto* textBox = findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+  auto* textBox = findChild<LongTextEdit*>(QStringLiteral("txtText"));
   textBox->setFocus();
   ShowOwnActionsInContextMenu(textBox);
   AddShortcuts(this, textBox);
@@ -226,7 +224,7 @@ void MainWindow::connectCommands() {
   connectButton("cmdfont", [this] { ChooseFont(cdbDialog2_, *view_); });
   connectButton("cmdPrint", [this] { PrintText(state_, *view_, printer_); });
 
-  auto* textBox = findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+  auto* textBox = findChild<LongTextEdit*>(QStringLiteral("txtText"));
   auto* savePlainText = new QAction(QStringLiteral("Save as Plain Text\u2026"), textBox);
   savePlainText->setObjectName(QStringLiteral("actSavePlainText"));
   QObject::connect(savePlainText, &QAction::triggered, this,

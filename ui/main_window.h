@@ -11,8 +11,6 @@
 #include "workspace/clock.h"
 #include "workspace/workspace_state.h"
 
-class QPlainTextEdit;
-
 namespace torvane::ui {
 
 class QtWorkspaceView;

@@ -3,45 +3,23 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
 
+#include "ui/long_text_edit.h"
 #include "ui/text_conversion.h"
 
 namespace torvane::ui {
 
-QtWorkspaceView::QtWorkspaceView(QWidget* window, QPlainTextEdit* textBox,
+QtWorkspaceView::QtWorkspaceView(QWidget* window, LongTextEdit* textBox,
                                  std::map<ValueLabel, QLabel*> labels)
     : window_(window), textBox_(textBox), labels_(std::move(labels)) {}
 
 std::u16string QtWorkspaceView::text() const {
-  // toRawText keeps every character as typed; toPlainText would turn no-break spaces into spaces.
-  return BoxTextToCommandText(textBox_->document()->toRawText());
+  return textBox_->commandText();
 }
 
+// One undoable edit; the caret waits at the start with nothing selected.
 void QtWorkspaceView::setText(std::u16string_view text) {
-  // The box's own cursor waits at the start, so the new text shows from its first
-  // line; moving it there afterwards would lay out a long one-line text twice.
-  QTextCursor caret = textBox_->textCursor();
-  caret.setPosition(0);
-  caret.setKeepPositionOnInsert(true);
-  textBox_->setTextCursor(caret);
-
-  // Through a cursor, as one edit block, so that Ctrl+Z brings the old text back.
-  QTextCursor edit(textBox_->document());
-  edit.beginEditBlock();
-  edit.select(QTextCursor::Document);
-  edit.removeSelectedText();
-  edit.insertText(CommandTextToBoxText(text));
-  edit.endEditBlock();
-
-  // Only the caret's position stays put on an insert, not its anchor: drop the
-  // selection that leaves.
-  caret = textBox_->textCursor();
-  caret.setKeepPositionOnInsert(false);
-  caret.clearSelection();
-  textBox_->setTextCursor(caret);
+  textBox_->setCommandText(text);
 }
 
 TextBoxFont QtWorkspaceView::font() const {

@@ -5,15 +5,16 @@
 #include "workspace/workspace_view.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QWidget;
 
 namespace torvane::ui {
 
+class LongTextEdit;
+
 // The main window's controls as the commands see them.
 class QtWorkspaceView final : public WorkspaceView {
  public:
-  QtWorkspaceView(QWidget* window, QPlainTextEdit* textBox, std::map<ValueLabel, QLabel*> labels);
+  QtWorkspaceView(QWidget* window, LongTextEdit* textBox, std::map<ValueLabel, QLabel*> labels);
 
   std::u16string text() const override;
   void setText(std::u16string_view text) override;
@@ -26,7 +27,7 @@ class QtWorkspaceView final : public WorkspaceView {
 
  private:
   QWidget* window_;
-  QPlainTextEdit* textBox_;
+  LongTextEdit* textBox_;
   std::map<ValueLabel, QLabel*> labels_;
 };
 

@@ -1,8 +1,8 @@
 #include "ui/ranking_action.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
 
+#include "ui/long_text_edit.h"
 #include "ui/ranking_dialog.h"
 #include "workspace/stepping.h"
 
@@ -23,7 +23,7 @@ void OpenRanking(QWidget* window, WorkspaceState& state, WorkspaceView& view) {
 
 }  // namespace
 
-void AddRankingAction(QPlainTextEdit* box, WorkspaceState& state, WorkspaceView& view) {
+void AddRankingAction(LongTextEdit* box, WorkspaceState& state, WorkspaceView& view) {
   auto* action = new QAction(QStringLiteral("Rank Alphabets\u2026"), box);
   action->setObjectName(QStringLiteral("rankAlphabets"));
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));

@@ -1,11 +1,12 @@
 #include "ui/text_box_menu.h"
 
 #include <QMenu>
-#include <QPlainTextEdit>
+
+#include "ui/long_text_edit.h"
 
 namespace torvane::ui {
 
-void ShowOwnActionsInContextMenu(QPlainTextEdit* box) {
+void ShowOwnActionsInContextMenu(LongTextEdit* box) {
   box->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(box, &QWidget::customContextMenuRequested, box, [box](const QPoint& where) {
     QMenu* menu = box->createStandardContextMenu(where);

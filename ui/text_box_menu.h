@@ -1,12 +1,12 @@
 #pragma once
 
-class QPlainTextEdit;
-
 namespace torvane::ui {
+
+class LongTextEdit;
 
 // The text box's context menu: Qt's own entries (undo, copy, paste, ...), then
 // every action added to the box with QWidget::addAction, so a feature puts its
 // entry there by adding one action.
-void ShowOwnActionsInContextMenu(QPlainTextEdit* box);
+void ShowOwnActionsInContextMenu(LongTextEdit* box);
 
 }  // namespace torvane::ui

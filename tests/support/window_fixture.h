@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "tests/support/manual_clock.h"
+#include "ui/long_text_edit.h"
 #include "ui/main_window.h"
 
 namespace torvane::testing {
@@ -43,7 +43,7 @@ class WindowTest : public ::testing::Test {
     QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
   }
   QString label(const char* name) const { return control<QLabel>(name)->text(); }
-  QPlainTextEdit* textBox() const { return control<QPlainTextEdit>("txtText"); }
+  ui::LongTextEdit* textBox() const { return control<ui::LongTextEdit>("txtText"); }
   QString boxText() const { return textBox()->toPlainText(); }
   // Replaces the box's text as a user would: select everything, then type.
   void typeText(const QString& text) {

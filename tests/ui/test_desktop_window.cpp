@@ -114,7 +114,7 @@ TEST_F(OpeningFilesInTheWindow, TextDroppedIntoTheBoxGoesInAsText) {
   drop(textBox()->viewport(), data.get());
   QCoreApplication::processEvents();
   EXPECT_TRUE(boxText().contains("XY")) << boxText().toStdString();
-  EXPECT_TRUE(boxText().contains("abc"));
+  EXPECT_EQ(QString(boxText()).remove("XY"), "abc") << "where it was dropped, nothing lost";
   EXPECT_EQ(label("lblLength"), "") << "a text drop is no load";
 }
 
