@@ -39,9 +39,10 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target torvane
 	$(BUILD)/app/torvane
 
+# The portable checks come first, so that the summary of both builds ends the run.
 test: build build-asan
-	tools/with_print_queue.sh tools/run_tests.sh $(BUILD) $(ASAN_BUILD)
 	tools/check_portable.sh
+	tools/with_print_queue.sh tools/run_tests.sh $(BUILD) $(ASAN_BUILD)
 
 bench: build
 	@for program in $(BUILD)/bench/*_bench; do echo "== $$program"; $$program; done
