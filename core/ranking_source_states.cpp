@@ -1,7 +1,6 @@
 #include "core/ranking_source_states.h"
 
 #include <algorithm>
-#include <span>
 #include <vector>
 
 #include "core/ranking_state_slots.h"
@@ -39,26 +38,19 @@ SourceStates CountSourceStates(std::u16string_view source) {
   }
 
   SourceStates counted;
-  std::vector<std::int64_t> trigrams(english::kTrigramCount, 0);
-  for (int first = 0; first <= kNoState; ++first) {
-    for (int second = 0; second <= kNoState; ++second) {
-      for (int third = 0; third < english::kStateCount; ++third) {
-        const std::int64_t count =
-            counts[static_cast<std::size_t>((first * kSlotRadix + second) * kSlotRadix + third)];
-        if (count == 0) continue;
-        counted.stateCount += count;
-        if (first == kNoState && second == kNoState) {
-          counted.first = third;
-        } else if (first == kNoState) {
-          counted.second = third;
-        } else {
-          trigrams[static_cast<std::size_t>(english::TrigramIndex(first, second, third))] = count;
-        }
-      }
-    }
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) counted.stateCount += counts[slot];
+  // The text's first two states are the only ones with "no state yet" before
+  // them; the trigram counts leave those slots out.
+  const auto countAt = [&](int first, int second, int third) {
+    return counts[static_cast<std::size_t>((first * kSlotRadix + second) * kSlotRadix + third)];
+  };
+  for (int state = 0; state < english::kStateCount; ++state) {
+    if (countAt(kNoState, kNoState, state) != 0) counted.first = state;
   }
-  counted.trigrams = MakeTrigramCounts(
-      std::span<const std::int64_t, english::kTrigramCount>(trigrams.data(), trigrams.size()));
+  for (int state = 0; state < english::kStateCount; ++state) {
+    if (countAt(kNoState, counted.first, state) != 0) counted.second = state;
+  }
+  counted.trigrams = MakeTrigramCounts(counts, kSlotRadix);
   return counted;
 }
 

@@ -18,17 +18,23 @@ namespace torvane::ranking {
 inline constexpr int kRowCount = english::kStateCount * english::kStateCount;
 inline constexpr int kThirdSlots = 32;
 
-// Counts below 2^31, dense: at row * kThirdSlots + third, row being first *
-// kStateCount + second; the padding slots hold 0.
+// Counts below 2^31, in two forms: dense for the vector loop, which takes a
+// whole row at a time, and sparse for the portable loop, which skips the
+// trigrams that do not occur.
 struct TrigramCountPart {
-  std::vector<std::int32_t> counts = std::vector<std::int32_t>(kRowCount * kThirdSlots, 0);
-  // The rows that hold a count, ascending, as their first two states: the
-  // loops skip the others.
+  // At row * kThirdSlots + third, row being first * kStateCount + second; the
+  // padding slots hold 0. Empty when no row holds a count.
+  std::vector<std::int32_t> counts;
+  // The rows that hold a count, ascending, as their first two states; a row's
+  // thirds and their counts run up to `end` in `thirds` and `thirdCounts`.
   struct Row {
     std::uint8_t first = 0;
     std::uint8_t second = 0;
+    std::uint16_t end = 0;
   };
   std::vector<Row> rows;
+  std::vector<std::uint8_t> thirds;
+  std::vector<std::int32_t> thirdCounts;
 };
 
 // A source's trigram counts: each count is low + high * 2^31, so that the
@@ -39,8 +45,10 @@ struct TrigramCounts {
   TrigramCountPart high;
 };
 
-// `counts` at english::TrigramIndex(first, second, third); each from 0 to 2^62.
-TrigramCounts MakeTrigramCounts(std::span<const std::int64_t, english::kTrigramCount> counts);
+// `counts` at (first * radix + second) * radix + third for the states from 0
+// to 26 (a radix above 27 leaves room for the counter's own values); each
+// count from 0 to 2^62.
+TrigramCounts MakeTrigramCounts(std::span<const std::int64_t> counts, int radix);
 
 // The state each state becomes: 0 to 26 at 0 to 26, and 0 in the padding.
 using StateRenaming = std::array<std::int32_t, kThirdSlots>;
@@ -48,8 +56,9 @@ using TrigramCostTable = std::span<const std::int32_t, english::kTrigramCount>;
 
 // The sum over every trigram (a, b, c) of count(a, b, c) times
 // costs[TrigramIndex(renamed[a], renamed[b], renamed[c])].
-// Picks the loop for this processor: PartCostAvx512 where HasAvx512Loops(),
-// PartCostScalar everywhere else.
+// Picks the loop for each part: PartCostAvx512 where HasAvx512Loops() and the
+// rows are full enough that a whole row at a time pays, PartCostScalar
+// everywhere else.
 std::int64_t TrigramCost(const TrigramCounts& counts, const StateRenaming& renamed,
                          TrigramCostTable costs);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -262,8 +261,7 @@ ranking::TrigramCostTable CostTable(const std::vector<std::int32_t>& costs) {
 }
 
 ranking::TrigramCountPart PartFrom(const std::vector<std::int64_t>& counts) {
-  const ranking::TrigramCounts made = ranking::MakeTrigramCounts(
-      std::span<const std::int64_t, english::kTrigramCount>(counts.data(), counts.size()));
+  const ranking::TrigramCounts made = ranking::MakeTrigramCounts(counts, english::kStateCount);
   EXPECT_TRUE(made.high.rows.empty());
   return made.low;
 }
@@ -328,8 +326,7 @@ TEST(RankingTrigramCosts, CountsBeyondThirtyOneBitsKeepTheirWholeSum) {
   counts[english::TrigramIndex(3, 26, 7)] = 5'000'000'123;
   counts[english::kTrigramCount - 1] = (std::int64_t{1} << 40) + 17;
   counts[english::TrigramIndex(26, 0, 26)] = 12;
-  const ranking::TrigramCounts made = ranking::MakeTrigramCounts(
-      std::span<const std::int64_t, english::kTrigramCount>(counts.data(), counts.size()));
+  const ranking::TrigramCounts made = ranking::MakeTrigramCounts(counts, english::kStateCount);
   EXPECT_EQ(made.high.rows.size(), 3u);
   for (int trial = 0; trial < 10; ++trial) {
     const std::vector<std::int32_t> costs = RandomCosts(random);
