@@ -6,8 +6,8 @@
 #include "core/cipher_alphabet.h"
 #include "core/english_letter_model.h"
 #include "core/passes.h"
+#include "core/ranking_source_states.h"
 #include "core/search_hit_counter.h"
-#include "core/search_letter_codes.h"
 
 namespace torvane {
 namespace {
@@ -47,96 +47,6 @@ LetterCounts MapThrough(const LetterCounts& source, const CipherAlphabet& alphab
   return result;
 }
 
-// What the score needs of the source, gathered in one pass: its first two
-// states and how often each trigram of states occurs. Every alphabet's result
-// has the same states with the letters renamed, so these counts, mapped
-// through an alphabet, give its result's score without building the result.
-struct SourceStates {
-  std::int64_t stateCount = 0;
-  int first = 0;
-  int second = 0;
-  // The trigrams that occur, grouped by their first two states: row r holds
-  // thirds[k] and counts[k] for k from rowStarts[r] to rowStarts[r + 1].
-  struct Row {
-    std::uint8_t first = 0;
-    std::uint8_t second = 0;
-  };
-  std::vector<Row> rows;
-  std::vector<std::size_t> rowStarts = {0};
-  std::vector<std::uint8_t> thirds;
-  std::vector<std::int64_t> counts;
-};
-
-// The loop counts in a radix of 28, so that "no state yet" (the 28th value)
-// needs no branch: trigrams that hold it are the text's first two states.
-constexpr int kRadix = kStateCount + 1;
-constexpr int kNoState = kStateCount;
-constexpr std::size_t kSlotCount = kRadix * kRadix * kRadix;
-
-// The state of each code that search::EncodeLetters gives.
-constexpr std::array<std::uint8_t, 256> kStateOfCode = [] {
-  std::array<std::uint8_t, 256> states{};
-  for (int letter = 0; letter < 26; ++letter) {
-    states[static_cast<std::size_t>(letter)] = static_cast<std::uint8_t>(letter);
-    states[static_cast<std::size_t>(search::kCapitalFlag + letter)] =
-        static_cast<std::uint8_t>(letter);
-  }
-  states[search::kNotALetter] = kNotALetter;
-  return states;
-}();
-
-SourceStates CountSourceStates(std::u16string_view source) {
-  // Block by block: the search's encoder drops the characters outside the set
-  // (with vector instructions where the processor has them), then a loop with
-  // no branch on the text counts the block's trigrams. A block adds at most
-  // one to a slot per character, so its counts fit 16 bits, whose table stays
-  // in the processor's first-level cache.
-  constexpr std::size_t kBlock = 0xFFFF;
-  std::vector<std::int64_t> counts(kSlotCount, 0);
-  std::vector<std::uint16_t> blockCounts(kSlotCount, 0);
-  std::vector<std::uint8_t> codes(kBlock + search::kEncodeSlack);
-  int before = kNoState;
-  int last = kNoState;
-  for (std::size_t start = 0; start < source.size(); start += kBlock) {
-    const std::size_t end = search::EncodeLetters(source.substr(start, kBlock), codes.data());
-    std::uint16_t* const slots = blockCounts.data();
-    for (std::size_t at = 0; at < end; ++at) {
-      const int state = kStateOfCode[codes[at]];
-      ++slots[(before * kRadix + last) * kRadix + state];
-      before = last;
-      last = state;
-    }
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) counts[slot] += blockCounts[slot];
-    std::fill(blockCounts.begin(), blockCounts.end(), 0);
-  }
-
-  SourceStates counted;
-  for (int first = 0; first <= kNoState; ++first) {
-    for (int second = 0; second <= kNoState; ++second) {
-      for (int third = 0; third < kStateCount; ++third) {
-        const std::int64_t count =
-            counts[static_cast<std::size_t>((first * kRadix + second) * kRadix + third)];
-        if (count == 0) continue;
-        counted.stateCount += count;
-        if (first == kNoState && second == kNoState) {
-          counted.first = third;
-        } else if (first == kNoState) {
-          counted.second = third;
-        } else {
-          counted.thirds.push_back(static_cast<std::uint8_t>(third));
-          counted.counts.push_back(count);
-        }
-      }
-      if (counted.thirds.size() > counted.rowStarts.back()) {
-        counted.rows.push_back(
-            {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)});
-        counted.rowStarts.push_back(counted.thirds.size());
-      }
-    }
-  }
-  return counted;
-}
-
 std::int64_t PairCost(const LetterModel& model, int first, int second) {
   return model.pairCost[static_cast<std::size_t>(first * kStateCount + second)];
 }
@@ -149,9 +59,9 @@ double PerState(std::int64_t totalCost, std::int64_t stateCount) {
 // The score of an alphabet's result from the source's counts: each state
 // renamed by the alphabet (letters as its forward table maps them, the
 // non-letter state kept).
-double ScoreFromCounts(const SourceStates& counted, const CipherAlphabet& alphabet) {
+double ScoreFromCounts(const ranking::SourceStates& counted, const CipherAlphabet& alphabet) {
   const LetterModel& model = EnglishLetterModel();
-  std::array<int, kStateCount> renamed{};
+  ranking::StateRenaming renamed{};
   for (int letter = 0; letter < 26; ++letter) {
     renamed[static_cast<std::size_t>(letter)] =
         LetterIndex(alphabet.forwardTable()[static_cast<std::size_t>(u'A' + letter)]);
@@ -165,15 +75,7 @@ double ScoreFromCounts(const SourceStates& counted, const CipherAlphabet& alphab
   if (counted.stateCount >= 2) {
     total += PairCost(model, renamed[counted.first], renamed[counted.second]);
   }
-  // Row by row, so that the costs of one row's renamed trigrams lie together.
-  for (std::size_t row = 0; row < counted.rows.size(); ++row) {
-    const std::int32_t* costs =
-        model.trigramCost.data() + english::TrigramIndex(renamed[counted.rows[row].first],
-                                                         renamed[counted.rows[row].second], 0);
-    for (std::size_t k = counted.rowStarts[row]; k < counted.rowStarts[row + 1]; ++k) {
-      total += counted.counts[k] * costs[renamed[counted.thirds[k]]];
-    }
-  }
+  total += ranking::TrigramCost(counted.trigrams, renamed, model.trigramCost);
   return PerState(total, counted.stateCount);
 }
 
@@ -244,7 +146,7 @@ std::u16string ResultBeginning(std::u16string_view source, int cipherNumber, std
 std::vector<AlphabetRank> RankAlphabets(std::u16string_view source) {
   const search::AlphabetHits counted = search::CountHitsOfEveryAlphabet(source);
   const std::int64_t needs = NeedsCount(counted.resultLength);
-  const SourceStates states = CountSourceStates(source);
+  const ranking::SourceStates states = ranking::CountSourceStates(source);
 
   std::vector<AlphabetRank> ranks;
   ranks.reserve(kAlphabetCount);

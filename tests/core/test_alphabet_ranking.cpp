@@ -10,6 +10,10 @@
 #include "core/alphabet_search.h"
 #include "core/cipher_alphabet.h"
 #include "core/passes.h"
+#include "core/ranking_state_slots.h"
+#include "core/ranking_trigram_costs.h"
+#include "core/search_letter_codes.h"
+#include "core/vector_paths.h"
 #include "testing/literal_search.h"
 #include "tests/support/literal_ranking.h"
 #include "tests/support/narrow.h"
@@ -233,6 +237,145 @@ TEST(AlphabetRanking, ResultLetterCountsAreThoseOfTheFullResult) {
   }
   EXPECT_EQ(ResultLetterCounts(kEnglishTexts[1], 0), (std::array<std::int64_t, 26>{}));
   EXPECT_EQ(ResultLetterCounts(kEnglishTexts[1], 71), (std::array<std::int64_t, 26>{}));
+}
+
+// The per-alphabet step on its own, with cost tables and renamings of every
+// kind rather than the English model's: the vector loop must give exactly the
+// portable loop's sum, on counts in every row and on a few scattered ones.
+ranking::StateRenaming RandomRenaming(std::mt19937& random) {
+  ranking::StateRenaming renamed{};
+  for (std::size_t state = 0; state < english::kStateCount; ++state) {
+    renamed[state] = static_cast<std::int32_t>(random() % english::kStateCount);
+  }
+  return renamed;
+}
+
+std::vector<std::int32_t> RandomCosts(std::mt19937& random) {
+  std::vector<std::int32_t> costs(english::kTrigramCount);
+  for (std::int32_t& cost : costs) cost = -static_cast<std::int32_t>(random() % (1 << 20));
+  return costs;
+}
+
+ranking::TrigramCostTable CostTable(const std::vector<std::int32_t>& costs) {
+  return ranking::TrigramCostTable(costs.data(), costs.size());
+}
+
+ranking::TrigramCountPart PartFrom(const std::vector<std::int64_t>& counts) {
+  const ranking::TrigramCounts made = ranking::MakeTrigramCounts(counts, english::kStateCount);
+  EXPECT_TRUE(made.high.rows.empty());
+  return made.low;
+}
+
+std::int64_t DirectCost(const std::vector<std::int64_t>& counts,
+                        const ranking::StateRenaming& renamed,
+                        const std::vector<std::int32_t>& costs) {
+  std::int64_t total = 0;
+  for (int a = 0; a < english::kStateCount; ++a) {
+    for (int b = 0; b < english::kStateCount; ++b) {
+      for (int c = 0; c < english::kStateCount; ++c) {
+        const std::int64_t count = counts[static_cast<std::size_t>(english::TrigramIndex(a, b, c))];
+        if (count == 0) continue;
+        total +=
+            count * costs[static_cast<std::size_t>(english::TrigramIndex(
+                        renamed[static_cast<std::size_t>(a)], renamed[static_cast<std::size_t>(b)],
+                        renamed[static_cast<std::size_t>(c)]))];
+      }
+    }
+  }
+  return total;
+}
+
+TEST(RankingTrigramCosts, VectorLoopGivesThePortableSum) {
+  if (!HasAvx512Loops()) GTEST_SKIP() << "no AVX-512 loops in this build or processor";
+  std::mt19937 random(71);
+  ranking::StateRenaming identity{};
+  for (std::size_t state = 0; state < english::kStateCount; ++state) {
+    identity[state] = static_cast<std::int32_t>(state);
+  }
+  // Every row, up to the table's last (whose costs end the table), with
+  // counts up to 2^24; then a few trigrams with counts up to the 2^31 limit.
+  std::vector<std::int64_t> dense(english::kTrigramCount);
+  for (std::int64_t& count : dense) count = random() % (1 << 24);
+  std::vector<std::int64_t> sparse(english::kTrigramCount, 0);
+  for (int k = 0; k < 40; ++k) {
+    sparse[random() % sparse.size()] = random() % (std::uint32_t{1} << 31);
+  }
+  sparse[english::kTrigramCount - 1] = (std::int64_t{1} << 31) - 1;
+  for (const auto& counts : {dense, sparse}) {
+    const ranking::TrigramCountPart part = PartFrom(counts);
+    for (int trial = 0; trial < 20; ++trial) {
+      const std::vector<std::int32_t> costs = RandomCosts(random);
+      const ranking::StateRenaming renamed = trial == 0 ? identity : RandomRenaming(random);
+      if constexpr (kBuiltWithAvx512Loops) {
+        const std::int64_t portable = ranking::PartCostScalar(part, renamed, CostTable(costs));
+        EXPECT_EQ(portable, DirectCost(counts, renamed, costs));
+        EXPECT_EQ(ranking::PartCostAvx512(part, renamed, CostTable(costs)), portable)
+            << "trial " << trial << " of " << part.rows.size() << " rows";
+      }
+    }
+  }
+}
+
+// Counts of 2^31 and more (texts of gigabytes) are split into 31-bit parts for
+// the loops; the sum must still be the whole one.
+TEST(RankingTrigramCosts, CountsBeyondThirtyOneBitsKeepTheirWholeSum) {
+  std::mt19937 random(72);
+  std::vector<std::int64_t> counts(english::kTrigramCount, 0);
+  counts[0] = std::int64_t{1} << 31;
+  counts[5] = (std::int64_t{1} << 31) - 1;
+  counts[english::TrigramIndex(3, 26, 7)] = 5'000'000'123;
+  counts[english::kTrigramCount - 1] = (std::int64_t{1} << 40) + 17;
+  counts[english::TrigramIndex(26, 0, 26)] = 12;
+  const ranking::TrigramCounts made = ranking::MakeTrigramCounts(counts, english::kStateCount);
+  EXPECT_EQ(made.high.rows.size(), 3u);
+  for (int trial = 0; trial < 10; ++trial) {
+    const std::vector<std::int32_t> costs = RandomCosts(random);
+    const ranking::StateRenaming renamed = RandomRenaming(random);
+    EXPECT_EQ(ranking::TrigramCost(made, renamed, CostTable(costs)),
+              DirectCost(counts, renamed, costs));
+  }
+}
+
+// Codes to trigram slots, vector against portable, on lengths around the
+// vectors' 32 and 64 and after every kind of two states before; neither may
+// write past the codes it was given.
+TEST(RankingStateSlots, VectorLoopGivesThePortableSlots) {
+  if (!HasAvx512Loops()) GTEST_SKIP() << "no AVX-512 loops in this build or processor";
+  static constexpr std::uint8_t kSentinel = 0xEE;
+  std::mt19937 random(73);
+  const std::array<std::uint8_t, 3> kinds = {0, search::kCapitalFlag, 0};
+  for (const std::size_t count : {0, 1, 2, 31, 32, 33, 63, 64, 65, 100, 1024}) {
+    std::vector<std::uint8_t> codes(count);
+    for (std::uint8_t& code : codes) {
+      const std::uint32_t kind = random() % 4;
+      code = kind == 3 ? search::kNotALetter
+                       : static_cast<std::uint8_t>(kinds[kind % 3] + random() % 26);
+    }
+    const std::array<std::uint8_t, 2> before = {
+        static_cast<std::uint8_t>(random() % (ranking::kNoState + 1)),
+        static_cast<std::uint8_t>(random() % (ranking::kNoState + 1))};
+    std::vector<std::uint8_t> portableStates(count + 2 + 64, kSentinel);
+    std::vector<std::uint16_t> portableSlots(count + 64, kSentinel);
+    std::copy(before.begin(), before.end(), portableStates.begin());
+    std::vector<std::uint8_t> vectorStates = portableStates;
+    std::vector<std::uint16_t> vectorSlots = portableSlots;
+    ranking::StateSlotsScalar(codes.data(), count, portableStates.data(), portableSlots.data());
+    if constexpr (kBuiltWithAvx512Loops) {
+      ranking::StateSlotsAvx512(codes.data(), count, vectorStates.data(), vectorSlots.data());
+    }
+    EXPECT_EQ(vectorStates, portableStates) << count << " codes";
+    EXPECT_EQ(vectorSlots, portableSlots) << count << " codes";
+    if (count >= 1) {
+      const std::uint8_t last = portableStates[count + 1];
+      EXPECT_EQ(portableSlots[count - 1],
+                (portableStates[count - 1] * ranking::kSlotRadix + portableStates[count]) *
+                        ranking::kSlotRadix +
+                    last);
+      EXPECT_LT(last, english::kStateCount);
+    }
+    EXPECT_EQ(portableStates[count + 2], kSentinel);
+    EXPECT_EQ(portableSlots[count], kSentinel);
+  }
 }
 
 }  // namespace
