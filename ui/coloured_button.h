@@ -13,10 +13,12 @@ class ColouredButton final : public QPushButton {
  public:
   ColouredButton(const QString& caption, QColor fill, QWidget* parent);
 
-  // In logical pixels from the button's edge.
+  // In logical pixels from the button's edge: the ring right inside the bevel and
+  // one clear pixel before the caption, whose room stays as wide as the layout's
+  // captions need ("Create Cipher" on one line).
   static constexpr int kBevelWidth = 1;
-  static constexpr int kRingInset = 2;
-  static constexpr int kCaptionInset = 4;
+  static constexpr int kRingInset = 1;
+  static constexpr int kCaptionInset = 3;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

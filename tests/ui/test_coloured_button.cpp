@@ -1,4 +1,6 @@
+#include <QFontMetrics>
 #include <QImage>
+#include <map>
 
 #include "tests/support/window_fixture.h"
 #include "ui/coloured_button.h"
@@ -93,6 +95,25 @@ TEST_F(ColouredButtonLook, TheFocusRingShowsInsideTheBevelAndClearOfTheCaption) 
       EXPECT_GT(ringPixels, (plain.width() + plain.height()) / 2)
           << entry->name << " shows no focus ring";
     }
+  }
+}
+
+// The focus ring's room must not squeeze the captions: those that fit on one line
+// in the layout's button width keep doing so ("Create Cipher"); only "Automatic
+// Decipher" and "Reload Original" wrap.
+TEST_F(ColouredButtonLook, CaptionsKeepTheirLinesBesideTheRing) {
+  const std::map<QString, int> lines = {
+      {"Create Cipher", 1},   {"Decipher", 1},  {"Automatic Decipher", 2},
+      {"Reload Original", 2}, {"Load File", 1}, {"Save File", 1},
+      {"Erase Text", 1},      {"Font", 1},      {"Print", 1}};
+  for (const ui::ControlSpec* entry : Buttons()) {
+    QWidget* button = control<QWidget>(entry->name);
+    const int room = button->width() - 2 * ui::ColouredButton::kCaptionInset;
+    const QRect drawn = QFontMetrics(button->font())
+                            .boundingRect(QRect(0, 0, room, 1000),
+                                          Qt::AlignCenter | Qt::TextWordWrap, entry->caption);
+    EXPECT_EQ(drawn.height() / QFontMetrics(button->font()).lineSpacing(), lines.at(entry->caption))
+        << entry->caption;
   }
 }
 
