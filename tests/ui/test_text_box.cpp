@@ -307,6 +307,8 @@ TEST(TextBoxKeys, SurrogatePairsMoveAndDeleteAsOneCharacter) {
 }
 
 TEST(TextBoxMenu, OffersQtsEditingEntriesEnabledByWhatTheyCanDo) {
+  // Paste is offered only with text on the clipboard, which an earlier test may have left.
+  QGuiApplication::clipboard()->clear();
   LongTextEdit box;
   box.setPlainText(QStringLiteral("abc"));
   box.setSelection(0, 2);
