@@ -51,14 +51,18 @@ void* operator new(std::size_t bytes) {
   return block;
 }
 // GCC does not see that this is the replacement that pairs with the new above.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* block) noexcept {
   if (block == nullptr) return;
   torvane::bench::HeapGauge::instance().freed(malloc_usable_size(block));
   std::free(block);
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 void operator delete(void* block, std::size_t) noexcept {
   operator delete(block);
 }

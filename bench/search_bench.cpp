@@ -7,10 +7,9 @@
 //
 // Sizes are in characters (2 bytes each). Run with --benchmark_repetitions and
 // compare medians; the "peak_x_text" counter is the search's heap peak over the
-// text's size in bytes, measured by the counting allocator below.
+// text's size in bytes, measured by the counting allocator of bench/heap_gauge.h.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -22,58 +21,11 @@
 #include <string>
 
 #include "bench/english_text.h"
+#include "bench/heap_gauge.h"
 #include "core/alphabet_search.h"
 #include "core/passes.h"
 #include "core/search_hit_counter.h"
 #include "testing/literal_search.h"
-
-namespace {
-
-// Every heap allocation of this program goes through here, so a search's peak
-// can be read directly rather than guessed from the process's resident size.
-class HeapGauge {
- public:
-  static HeapGauge& instance() {
-    static HeapGauge gauge;
-    return gauge;
-  }
-  void allocated(std::size_t bytes) {
-    const std::size_t now = current_.fetch_add(bytes) + bytes;
-    std::size_t peak = peak_.load();
-    while (now > peak && !peak_.compare_exchange_weak(peak, now)) {
-    }
-  }
-  void freed(std::size_t bytes) { current_.fetch_sub(bytes); }
-  void restartPeak() { peak_.store(current_.load()); }
-  std::size_t peakAbove(std::size_t base) const { return peak_.load() - base; }
-  std::size_t current() const { return current_.load(); }
-
- private:
-  std::atomic<std::size_t> current_{0};
-  std::atomic<std::size_t> peak_{0};
-};
-
-}  // namespace
-
-// glibc tells the size of each block, so delete knows what it gives back.
-void* operator new(std::size_t bytes) {
-  void* block = std::malloc(bytes);
-  if (block == nullptr) throw std::bad_alloc();
-  HeapGauge::instance().allocated(malloc_usable_size(block));
-  return block;
-}
-// GCC does not see that this is the replacement that pairs with the new above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* block) noexcept {
-  if (block == nullptr) return;
-  HeapGauge::instance().freed(malloc_usable_size(block));
-  std::free(block);
-}
-#pragma GCC diagnostic pop
-void operator delete(void* block, std::size_t) noexcept {
-  operator delete(block);
-}
 
 namespace {
 
@@ -139,11 +91,10 @@ void BM_Search(benchmark::State& state) {
   state.counters["stopped_at"] = found.cipherNumber;
 
   found = {};
-  const std::size_t base = HeapGauge::instance().current();
-  HeapGauge::instance().restartPeak();
-  found = torvane::SearchAlphabets(text);
-  state.counters["peak_x_text"] = static_cast<double>(HeapGauge::instance().peakAbove(base)) /
-                                  static_cast<double>(text.size() * 2);
+  const std::size_t peak = torvane::bench::HeapGauge::instance().peakOf(
+      [&] { found = torvane::SearchAlphabets(text); });
+  state.counters["peak_x_text"] =
+      static_cast<double>(peak) / static_cast<double>(text.size() * 2);
   SetBytes(state, text);
 }
 
@@ -172,8 +123,16 @@ void BM_ForwardPass(benchmark::State& state) {
 }
 
 // The yardstick: one table look-up per character, written out, kept scalar.
-__attribute__((noinline, optimize("no-tree-vectorize"))) void TablePass(
+#if defined(__clang__)
+#define TORVANE_SCALAR_LOOP __attribute__((noinline))
+#else
+#define TORVANE_SCALAR_LOOP __attribute__((noinline, optimize("no-tree-vectorize")))
+#endif
+TORVANE_SCALAR_LOOP void TablePass(
     std::u16string_view text, const std::array<char16_t, 256>& table, char16_t* out) {
+#if defined(__clang__)
+#pragma clang loop vectorize(disable)
+#endif
   for (std::size_t i = 0; i < text.size(); ++i) out[i] = table[text[i] & 0xFF];
 }
 
