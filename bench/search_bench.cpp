@@ -91,10 +91,9 @@ void BM_Search(benchmark::State& state) {
   state.counters["stopped_at"] = found.cipherNumber;
 
   found = {};
-  const std::size_t peak = torvane::bench::HeapGauge::instance().peakOf(
-      [&] { found = torvane::SearchAlphabets(text); });
-  state.counters["peak_x_text"] =
-      static_cast<double>(peak) / static_cast<double>(text.size() * 2);
+  const std::size_t peak =
+      torvane::bench::HeapGauge::instance().peakOf([&] { found = torvane::SearchAlphabets(text); });
+  state.counters["peak_x_text"] = static_cast<double>(peak) / static_cast<double>(text.size() * 2);
   SetBytes(state, text);
 }
 
@@ -128,8 +127,8 @@ void BM_ForwardPass(benchmark::State& state) {
 #else
 #define TORVANE_SCALAR_LOOP __attribute__((noinline, optimize("no-tree-vectorize")))
 #endif
-TORVANE_SCALAR_LOOP void TablePass(
-    std::u16string_view text, const std::array<char16_t, 256>& table, char16_t* out) {
+TORVANE_SCALAR_LOOP void TablePass(std::u16string_view text, const std::array<char16_t, 256>& table,
+                                   char16_t* out) {
 #if defined(__clang__)
 #pragma clang loop vectorize(disable)
 #endif

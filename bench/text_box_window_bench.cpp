@@ -400,12 +400,3 @@ BENCHMARK(BM_Window_Memory)->Apply(OwnSizes)->Iterations(1);
 BENCHMARK(BM_Plain_Memory)->Apply(PlainSizes);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
