@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace torvane::ui {
 namespace {
@@ -96,6 +97,47 @@ static_assert(EachIdOnce(ControlKind::Button, kButtonCount),
 static_assert(EachIdOnce(ControlKind::ValueLabel, kValueLabelCount),
               "every ValueLabel needs exactly one row in the layout table");
 static_assert(EachIdOnce(ControlKind::TextBox, 1), "the window has exactly one text box");
+
+// An enumerator's spelling, read at compile time from this function's signature,
+// which GCC and Clang both write with the argument last: "[with auto Id =
+// torvane::ui::Button::cmdcreate; ...]" and "[Id = torvane::ui::Button::cmdcreate]".
+template <auto Id>
+constexpr std::string_view EnumeratorName() {
+  const std::string_view signature = __PRETTY_FUNCTION__;
+  const std::string_view argument =
+      signature.substr(0, signature.find_first_of(";]", signature.find("Id = ")));
+  return argument.substr(argument.rfind(':') + 1);
+}
+
+template <typename Enum, std::size_t... index>
+constexpr std::array<std::string_view, sizeof...(index)> EnumeratorNames(
+    std::index_sequence<index...>) {
+  return {EnumeratorName<static_cast<Enum>(index)>()...};
+}
+
+// A button's or value label's objectName is its id's spelling, so the name the
+// tests and the accessibility tree see is the one the code uses, stated once.
+constexpr bool NamesMatchIds() {
+  constexpr auto kButtonNames = EnumeratorNames<Button>(std::make_index_sequence<kButtonCount>());
+  constexpr auto kValueLabelNames =
+      EnumeratorNames<ValueLabel>(std::make_index_sequence<kValueLabelCount>());
+  return std::all_of(kControls.begin(), kControls.end(), [&](const ControlSpec& entry) {
+    switch (entry.id.kind) {
+      case ControlKind::Button:
+        return kButtonNames[entry.id.index] == entry.name;
+      case ControlKind::ValueLabel:
+        return kValueLabelNames[entry.id.index] == entry.name;
+      case ControlKind::TextBox:
+      case ControlKind::CaptionLabel:
+        return true;
+    }
+    return false;
+  });
+}
+static_assert(EnumeratorName<Button::cmdcreate>() == "cmdcreate" &&
+                  EnumeratorName<ValueLabel::lblRunSec>() == "lblRunSec",
+              "this compiler spells function signatures in a way EnumeratorName cannot read");
+static_assert(NamesMatchIds(), "a button's or value label's name must be its id's spelling");
 
 constexpr bool NamesDistinct() {
   for (auto first = kControls.begin(); first != kControls.end(); ++first) {
