@@ -95,9 +95,9 @@ constexpr int ToPixels(int units) {
 }
 
 // Every control, in creation order (later controls lie over earlier ones). The
-// build checks that every Button and ValueLabel has exactly one row, that the
-// window has one text box, that no two rows share a name, and that every value
-// label names a caption label of the table.
+// build checks that every Button and ValueLabel has exactly one row, named with
+// the id's own spelling; that the window has one text box; that no two rows share
+// a name; and that every value label names a caption label of the table.
 std::span<const ControlSpec> MainWindowControls();
 
 // The caption label a value label's row names.
