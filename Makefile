@@ -1,7 +1,7 @@
 # make run   installs what is missing, builds the program alone, and opens the window
-# make test  installs what is missing, builds, and runs every test, then again
-#            under AddressSanitizer + UndefinedBehaviorSanitizer; then the core
-#            tests without vector loops, and the core's syntax for aarch64
+# make test  installs what is missing; checks the core without vector loops and
+#            its syntax for aarch64; builds, and runs every test, then again under
+#            AddressSanitizer + UndefinedBehaviorSanitizer (built with clang)
 # make bench builds and runs the benchmarks
 # make package builds the Debian package build/torvane_<version>_<arch>.deb
 # make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
@@ -39,9 +39,10 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target torvane
 	$(BUILD)/app/torvane
 
+# The portable checks come first, so that the summary of both builds ends the run.
 test: build build-asan
-	tools/with_print_queue.sh tools/run_tests.sh $(BUILD) $(ASAN_BUILD)
 	tools/check_portable.sh
+	tools/with_print_queue.sh tools/run_tests.sh $(BUILD) $(ASAN_BUILD)
 
 bench: build
 	@for program in $(BUILD)/bench/*_bench; do echo "== $$program"; $$program; done

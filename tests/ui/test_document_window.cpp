@@ -229,7 +229,7 @@ TEST_F(DocumentWindow, SaveAsPlainTextWritesUtf8AndAsksBeforeReplacingAFile) {
   // Over an existing file: "No" keeps it and returns to the dialog; "Yes" replaces it.
   write(path("old.txt"), QByteArray(200, 'x'));
   WhenModalOpens<QFileDialog>([this](QFileDialog* dialog) {
-    WhenModalOpens<QMessageBox>([dialog](QMessageBox* question) {
+    WhenModalOpens<QMessageBox>([](QMessageBox* question) {
       question->button(QMessageBox::No)->click();
       WhenModalOpens<QFileDialog>([](QFileDialog* again) { again->reject(); });
     });
