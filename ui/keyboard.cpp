@@ -1,10 +1,11 @@
 #include "ui/keyboard.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <functional>
 
+#include "ui/coloured_button.h"
 #include "ui/long_text_edit.h"
+#include "ui/window_controls.h"
 #include "ui/window_layout.h"
 
 namespace torvane::ui {
@@ -30,10 +31,10 @@ QList<QKeySequence> KeysOf(const ShortcutSpec& shortcut) {
   return {QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText)};
 }
 
-void AddShortcuts(QWidget* window, LongTextEdit* textBox) {
+void AddShortcuts(QWidget* window, const WindowControls& controls) {
   for (const ControlSpec& entry : MainWindowControls()) {
-    if (entry.kind != ControlKind::Button) continue;
-    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(entry.name));
+    if (entry.id.kind != ControlKind::Button) continue;
+    ColouredButton* button = controls.button(static_cast<Button>(entry.id.index));
     const QList<QKeySequence> keys = KeysOf(entry.shortcut);
     AddWindowAction(window, keys, [button] { button->click(); });
     // A screen reader announces the tooltip as the button's description.
@@ -46,6 +47,7 @@ void AddShortcuts(QWidget* window, LongTextEdit* textBox) {
   AddWindowAction(window, KeysOf({QKeySequence::Quit, "Ctrl+Q"}), [window] { window->close(); });
   // With the focus in the box, the box takes these keys itself; elsewhere in the
   // window they still act on it.
+  LongTextEdit* textBox = controls.textBox();
   AddWindowAction(window, QKeySequence::keyBindings(QKeySequence::Undo),
                   [textBox] { textBox->undo(); });
   AddWindowAction(window, QKeySequence::keyBindings(QKeySequence::Redo),

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace torvane::ui {
 
-class LongTextEdit;
+class WindowControls;
 
 struct ShortcutSpec;
 
@@ -17,6 +17,6 @@ QList<QKeySequence> KeysOf(const ShortcutSpec& shortcut);
 // A shortcut for every command, working wherever the focus is in the window: each
 // button's from the layout table (shown in its tooltip, "Create Cipher (Ctrl+Shift+E)"),
 // Quit to close the window, and Undo and Redo, which act on the text box.
-void AddShortcuts(QWidget* window, LongTextEdit* textBox);
+void AddShortcuts(QWidget* window, const WindowControls& controls);
 
 }  // namespace torvane::ui

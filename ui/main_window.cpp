@@ -2,13 +2,10 @@
 
 #include <QAction>
 #include <QDropEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <array>
-#include <map>
 #include <vector>
 
 #include "document/open_files.h"
@@ -23,6 +20,7 @@
 #include "ui/ranking_action.h"
 #include "ui/text_box_menu.h"
 #include "ui/text_conversion.h"
+#include "ui/window_controls.h"
 #include "ui/window_layout.h"
 #include "workspace/auto_decipher.h"
 #include "workspace/font_command.h"
@@ -40,90 +38,6 @@ void InstallFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
 }
 
-QColor ToColor(Rgb rgb) {
-  return {rgb.red, rgb.green, rgb.blue};
-}
-
-void ApplyFont(QWidget* control, const std::optional<FontSpec>& font) {
-  if (!font) return;
-  QFont qtFont(QString::fromLatin1(font->face));
-  qtFont.setPointSizeF(font->points);
-  qtFont.setBold(font->bold);
-  qtFont.setItalic(font->italic);
-  control->setFont(qtFont);
-}
-
-void PaintBackground(QWidget* control, QPalette::ColorRole role, Rgb rgb) {
-  QPalette palette = control->palette();
-  palette.setColor(role, ToColor(rgb));
-  control->setPalette(palette);
-  control->setAutoFillBackground(true);
-}
-
-QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
-  const QString caption = QString::fromLatin1(entry.caption);
-  QWidget* control = nullptr;
-  switch (entry.kind) {
-    case ControlKind::Button: {
-      control = new ColouredButton(caption, ToColor(entry.background), parent);
-      break;
-    }
-    case ControlKind::TextBox: {
-      // Wraps at its width, vertical scroll bar always shown, at any text length.
-      auto* box = new LongTextEdit(parent);
-      // Tab moves on to the buttons; a tab pasted or loaded stays in the text.
-      box->setTabChangesFocus(true);
-      PaintBackground(box, QPalette::Base, entry.background);
-      control = box;
-      break;
-    }
-    case ControlKind::CaptionLabel:
-    case ControlKind::ValueLabel: {
-      auto* label = new QLabel(caption, parent);
-      label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      PaintBackground(label, QPalette::Window, entry.background);
-      control = label;
-      break;
-    }
-  }
-  control->setObjectName(QString::fromLatin1(entry.name));
-  if (entry.toolTip != nullptr) control->setToolTip(QString::fromLatin1(entry.toolTip));
-  control->setGeometry(ToPixels(entry.left), ToPixels(entry.top), ToPixels(entry.width),
-                       ToPixels(entry.height));
-  ApplyFont(control, entry.font);
-  return control;
-}
-
-// A screen reader reads a value label's text as its name and its caption, without
-// the "=", as its description: "2, Matched".
-void DescribeValueLabels(QWidget* window) {
-  for (const ControlSpec& entry : MainWindowControls()) {
-    if (entry.kind != ControlKind::ValueLabel) continue;
-    auto* caption = window->findChild<QLabel*>(QString::fromLatin1(entry.captionLabel));
-    auto* value = window->findChild<QLabel*>(QString::fromLatin1(entry.name));
-    QString description = caption->text();
-    if (description.endsWith(u'=')) description.chop(1);
-    value->setAccessibleDescription(description);
-  }
-}
-
-struct ValueLabelName {
-  ValueLabel label;
-  const char* name;
-};
-
-constexpr std::array kValueLabelNames{
-    ValueLabelName{ValueLabel::lblCNUM, "lblCNUM"},
-    ValueLabelName{ValueLabel::lblMatch, "lblMatch"},
-    ValueLabelName{ValueLabel::lblguess, "lblguess"},
-    ValueLabelName{ValueLabel::lblLength, "lblLength"},
-    ValueLabelName{ValueLabel::lblTcalc, "lblTcalc"},
-    ValueLabelName{ValueLabel::lblTops, "lblTops"},
-    ValueLabelName{ValueLabel::lblRunSec, "lblRunSec"},
-};
-
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
@@ -133,14 +47,14 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) 
   setWindowIcon(AppIcon());
   PaintBackground(this, QPalette::Window, kWindowBackground);
   resize(ToPixels(kRestoredClientWidth), ToPixels(kRestoredClientHeight));
-  createControls();
-  connectCommands();
+  const WindowControls controls = createControls();
+  connectCommands(controls);
   OnWindowLoad(state_);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createControls() {
+WindowControls MainWindow::createControls() {
   // The controls keep their places on an area that scrolls when the window is
   // smaller than the layout, so that no control is cut off; at full size the
   // area fills the window and shows no scroll bar.
@@ -150,29 +64,24 @@ void MainWindow::createControls() {
   area->setWidgetResizable(true);
   // Tab goes round the box and the buttons only, never to the area itself.
   area->setFocusPolicy(Qt::NoFocus);
-  auto* controls = new QWidget(area);
+  auto* controlsPane = new QWidget(area);
   const LayoutExtent extent = MainWindowExtent();
-  controls->setMinimumSize(ToPixels(extent.width), ToPixels(extent.height));
-  area->setWidget(controls);
+  controlsPane->setMinimumSize(ToPixels(extent.width), ToPixels(extent.height));
+  area->setWidget(controlsPane);
   auto* windowLayout = new QVBoxLayout(this);
   windowLayout->setContentsMargins(0, 0, 0, 0);
   windowLayout->addWidget(area);
 
-  for (const ControlSpec& entry : MainWindowControls()) CreateControl(entry, controls);
-  DescribeValueLabels(this);
-
-  std::map<ValueLabel, QLabel*> labels;
-  for (const auto& [label, name] : kValueLabelNames) {
-    labels[label] = findChild<QLabel*>(QString::fromLatin1(name));
-  }
-  auto* textBox = findChild<LongTextEdit*>(QStringLiteral("txtText"));
+  WindowControls controls(controlsPane);
+  LongTextEdit* textBox = controls.textBox();
   textBox->setFocus();
   ShowOwnActionsInContextMenu(textBox);
-  AddShortcuts(this, textBox);
+  AddShortcuts(this, controls);
   setAcceptDrops(true);
   textBox->viewport()->installEventFilter(this);
-  view_ = std::make_unique<QtWorkspaceView>(this, textBox, std::move(labels));
+  view_ = std::make_unique<QtWorkspaceView>(this, textBox, controls.valueLabels());
   AddRankingAction(textBox, state_, *view_);
+  return controls;
 }
 
 void MainWindow::openFiles(const QStringList& paths) {
@@ -213,28 +122,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void MainWindow::connectCommands() {
-  connectButton("cmdcreate", [this] { CreateCipher(state_, *view_); });
-  connectButton("cmdNextCipher", [this] { Decipher(state_, *view_); });
-  connectButton("cmdAuto", [this] { AutoDecipher(state_, *view_, *clock_); });
-  connectButton("cmdOriginal", [this] { ReloadOriginal(state_, *view_); });
-  connectButton("cmdLoad", [this] { LoadFile(state_, *view_, cdbDialog2_, files_); });
-  connectButton("cmdSave", [this] { SaveFile(state_, *view_, cdbDialog2_, files_); });
-  connectButton("cmdErase", [this] { EraseText(state_, *view_); });
-  connectButton("cmdfont", [this] { ChooseFont(cdbDialog2_, *view_); });
-  connectButton("cmdPrint", [this] { PrintText(state_, *view_, printer_); });
+void MainWindow::connectCommands(const WindowControls& controls) {
+  const auto onClick = [&](Button button, auto command) {
+    QObject::connect(controls.button(button), &QPushButton::clicked, this, command);
+  };
+  onClick(Button::cmdcreate, [this] { CreateCipher(state_, *view_); });
+  onClick(Button::cmdNextCipher, [this] { Decipher(state_, *view_); });
+  onClick(Button::cmdAuto, [this] { AutoDecipher(state_, *view_, *clock_); });
+  onClick(Button::cmdOriginal, [this] { ReloadOriginal(state_, *view_); });
+  onClick(Button::cmdLoad, [this] { LoadFile(state_, *view_, cdbDialog2_, files_); });
+  onClick(Button::cmdSave, [this] { SaveFile(state_, *view_, cdbDialog2_, files_); });
+  onClick(Button::cmdErase, [this] { EraseText(state_, *view_); });
+  onClick(Button::cmdfont, [this] { ChooseFont(cdbDialog2_, *view_); });
+  onClick(Button::cmdPrint, [this] { PrintText(state_, *view_, printer_); });
 
-  auto* textBox = findChild<LongTextEdit*>(QStringLiteral("txtText"));
+  LongTextEdit* textBox = controls.textBox();
   auto* savePlainText = new QAction(QStringLiteral("Save as Plain Text\u2026"), textBox);
   savePlainText->setObjectName(QStringLiteral("actSavePlainText"));
   QObject::connect(savePlainText, &QAction::triggered, this,
                    [this] { SaveAsPlainText(*view_, cdbDialog2_, files_); });
   textBox->addAction(savePlainText);
-}
-
-void MainWindow::connectButton(const char* name, std::function<void()> command) {
-  auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
-  QObject::connect(button, &QPushButton::clicked, this, std::move(command));
 }
 
 }  // namespace torvane::ui

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 #include "ui/qt_common_dialog.h"
@@ -14,6 +13,7 @@
 namespace torvane::ui {
 
 class QtWorkspaceView;
+class WindowControls;
 
 // The one window: lays out its controls from the layout table and hands each
 // button's click to its command.
@@ -38,9 +38,8 @@ class MainWindow final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void createControls();
-  void connectCommands();
-  void connectButton(const char* name, std::function<void()> command);
+  WindowControls createControls();
+  void connectCommands(const WindowControls& controls);
 
   WorkspaceState state_;
   std::unique_ptr<Clock> clock_;

@@ -1,12 +1,46 @@
 #pragma once
 
 #include <QKeySequence>
+#include <cstddef>
 #include <optional>
 #include <span>
+
+#include "workspace/workspace_view.h"
 
 namespace torvane::ui {
 
 enum class ControlKind { Button, TextBox, CaptionLabel, ValueLabel };
+
+// The nine command buttons, named after their controls; the layout table has one
+// row for each, and the build checks that it does.
+enum class Button {
+  cmdcreate,
+  cmdNextCipher,
+  cmdAuto,
+  cmdOriginal,
+  cmdLoad,
+  cmdSave,
+  cmdErase,
+  cmdfont,
+  cmdPrint
+};
+inline constexpr std::size_t kButtonCount = static_cast<std::size_t>(Button::cmdPrint) + 1;
+inline constexpr std::size_t kValueLabelCount = static_cast<std::size_t>(ValueLabel::lblRunSec) + 1;
+
+// Which control a row of the layout table is: a button or a value label by its
+// id, so that code reaches it by a name the compiler knows; the text box and the
+// caption labels by their kind alone.
+struct ControlId {
+  // Not explicit: the table's column reads `Button::cmdcreate`, `ControlKind::TextBox`.
+  constexpr ControlId(Button button)
+      : kind(ControlKind::Button), index(static_cast<std::size_t>(button)) {}
+  constexpr ControlId(ValueLabel label)
+      : kind(ControlKind::ValueLabel), index(static_cast<std::size_t>(label)) {}
+  constexpr ControlId(ControlKind kindOnly) : kind(kindOnly) {}
+
+  ControlKind kind;
+  std::size_t index = 0;  // the Button or ValueLabel, as a number
+};
 
 struct Rgb {
   int red;
@@ -34,7 +68,7 @@ struct ShortcutSpec {
 // top-left corner of the client area; they never change with the window's size.
 struct ControlSpec {
   const char* name;  // the control's objectName
-  ControlKind kind;
+  ControlId id;
   const char* caption;  // the text it starts with
   int left;
   int top;
@@ -60,8 +94,14 @@ constexpr int ToPixels(int units) {
   return units / kUnitsPerPixel;
 }
 
-// Every control, in creation order (later controls lie over earlier ones).
+// Every control, in creation order (later controls lie over earlier ones). The
+// build checks that every Button and ValueLabel has exactly one row, named with
+// the id's own spelling; that the window has one text box; that no two rows share
+// a name; and that every value label names a caption label of the table.
 std::span<const ControlSpec> MainWindowControls();
+
+// The caption label a value label's row names.
+const ControlSpec& CaptionLabelOf(const ControlSpec& valueLabel);
 
 // The room the controls need: from the top-left corner to the farthest right and
 // bottom edge of any control, with the left margin again beyond them. A window

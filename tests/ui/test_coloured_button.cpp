@@ -26,7 +26,7 @@ class ColouredButtonLook : public WindowTest {
   static std::vector<const ui::ControlSpec*> Buttons() {
     std::vector<const ui::ControlSpec*> buttons;
     for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
-      if (entry.kind == ui::ControlKind::Button) buttons.push_back(&entry);
+      if (entry.id.kind == ui::ControlKind::Button) buttons.push_back(&entry);
     }
     return buttons;
   }

@@ -15,7 +15,7 @@ namespace {
 std::vector<const ui::ControlSpec*> Buttons() {
   std::vector<const ui::ControlSpec*> buttons;
   for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
-    if (entry.kind == ui::ControlKind::Button) buttons.push_back(&entry);
+    if (entry.id.kind == ui::ControlKind::Button) buttons.push_back(&entry);
   }
   return buttons;
 }

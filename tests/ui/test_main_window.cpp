@@ -73,7 +73,7 @@ TEST_F(MainWindowLook, ASmallWindowScrollsAndAFullSizedOneDoesNot) {
 
 TEST_F(MainWindowLook, ButtonsCarryTheirCaptionsAndColours) {
   for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
-    if (entry.kind != ui::ControlKind::Button) continue;
+    if (entry.id.kind != ui::ControlKind::Button) continue;
     auto* button = control<QPushButton>(entry.name);
     EXPECT_EQ(button->text(), entry.caption);
     const QImage image = button->grab().toImage();
@@ -108,8 +108,8 @@ TEST_F(MainWindowLook, EveryCaptionExplainsItsFigureInOneSentence) {
   int captions = 0;
   for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
     const QString toolTip = control<QWidget>(entry.name)->toolTip();
-    if (entry.kind != ui::ControlKind::CaptionLabel) {
-      EXPECT_TRUE(entry.kind == ui::ControlKind::Button || toolTip.isEmpty()) << entry.name;
+    if (entry.id.kind != ui::ControlKind::CaptionLabel) {
+      EXPECT_TRUE(entry.id.kind == ui::ControlKind::Button || toolTip.isEmpty()) << entry.name;
       continue;
     }
     ++captions;
