@@ -54,23 +54,23 @@ void EditHistory::clear() {
 }
 
 std::size_t EditHistory::undo(TextStore& text) {
-  TextEdit edit = std::move(undo_.back());
-  undo_.pop_back();
-  held_ -= Held(edit);
-  const std::size_t caret = Swap(text, edit);
-  held_ += Held(edit);
-  edit.typed = false;
-  redo_.push_back(std::move(edit));
-  return caret;
+  return swapLast(undo_, redo_, text);
 }
 
 std::size_t EditHistory::redo(TextStore& text) {
-  TextEdit edit = std::move(redo_.back());
-  redo_.pop_back();
+  return swapLast(redo_, undo_, text);
+}
+
+std::size_t EditHistory::swapLast(std::vector<TextEdit>& from, std::vector<TextEdit>& to,
+                                  TextStore& text) {
+  TextEdit edit = std::move(from.back());
+  from.pop_back();
   held_ -= Held(edit);
   const std::size_t caret = Swap(text, edit);
   held_ += Held(edit);
-  undo_.push_back(std::move(edit));
+  // An edit that has been undone is never grown by further typing.
+  edit.typed = false;
+  to.push_back(std::move(edit));
   return caret;
 }
 

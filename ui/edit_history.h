@@ -47,6 +47,8 @@ class EditHistory {
 
  private:
   void forgetOldest();
+  // Undo and redo alike: swaps the last edit of `from` into the text and moves it to `to`.
+  std::size_t swapLast(std::vector<TextEdit>& from, std::vector<TextEdit>& to, TextStore& text);
 
   std::size_t budget_;
   std::size_t held_ = 0;
