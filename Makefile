@@ -11,7 +11,9 @@
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
-CMAKE      := cmake -G Ninja -Wno-dev
+# ccache, where the machine has it, shares compiled objects between builds and clones.
+LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CMAKE      := cmake -G Ninja -Wno-dev $(LAUNCHER)
 
 # The project's own builds treat warnings as errors and build the benchmarks, so
 # they stay compilable; the sanitizer build uses clang so that both compilers stay clean.
