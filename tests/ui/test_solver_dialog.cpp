@@ -501,6 +501,40 @@ TEST_F(SolverWindow, ACribIsPlacedAndShown) {
   });
 }
 
+// Ctrl+Shift+K is no key the text box or any other command takes. Named for the
+// keyboard tests, so that it also runs on xcb under Xvfb, where Qt's text widgets
+// bind more Ctrl keys (Ctrl+K deletes to the end of the line there).
+class KeyboardSolverShortcut : public SolverWindow {
+ protected:
+  KeyboardSolverShortcut() {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+};
+
+TEST_F(KeyboardSolverShortcut, CtrlShiftKOpensTheSolverFromTheBoxAndIsTakenByNothingElse) {
+  const QKeySequence ours(QStringLiteral("Ctrl+Shift+K"));
+  for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key) {
+    EXPECT_FALSE(
+        QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(key)).contains(ours))
+        << "standard key " << key;
+  }
+  int actions = 0;
+  for (const QAction* action : window->findChildren<QAction*>()) {
+    if (action->shortcuts().contains(ours)) ++actions;
+  }
+  EXPECT_EQ(actions, 1);
+
+  typeText("Attack at dawn");
+  // With the caret at the start, a Ctrl+K that reached the box would delete the line.
+  QTest::keyClick(textBox(), Qt::Key_Home);
+  openByShortcut([](SolverDialog* dialog) {
+    EXPECT_EQ(Preview(dialog), "Attack at dawn");
+    Click(dialog, "closeButton");
+  });
+  EXPECT_EQ(boxText(), "Attack at dawn") << "the box kept its text";
+}
+
 // The solver on the screen it opens on: the whole frame inside the screen's
 // free area, at no less than the size its contents need.
 TEST(SolverDialogFits, TheScreenItOpensOn) {

@@ -210,6 +210,7 @@ bool SolverDialog::isSolving() const {
 }
 
 void SolverDialog::keyChanged() {
+  if (!takingSolverKey_) solverScore_.reset();
   // While solving, the best key may change many times a second; the preview
   // follows at a steady pace instead.
   if (isSolving()) {
@@ -236,7 +237,7 @@ void SolverDialog::refreshPreview() {
   QStringList facts;
   if (letters_.total > 0) {
     facts << QStringLiteral("Score %1 bits a letter (higher reads more like English).")
-                 .arg(ScoreText(ScoreDecipherment(*text_, key)));
+                 .arg(ScoreText(solverScore_ ? *solverScore_ : ScoreDecipherment(*text_, key)));
   }
   if (const std::optional<int> number = MatchingAlphabet(key)) {
     facts << QStringLiteral("The key is alphabet %1's: \"Decipher\" at %1 maps the letters so.")
@@ -287,11 +288,18 @@ void SolverDialog::solveProgressed(const SolveProgress& progress) {
                            .arg(ScoreText(progress.bestScore));
   status_->setText(text);
   progress_->setAccessibleDescription(text);
-  model_->setSolvedKey(progress.bestKey);
+  takeSolverKey(progress.bestKey, progress.bestScore);
+}
+
+void SolverDialog::takeSolverKey(const SubstitutionKey& key, double score) {
+  solverScore_ = score;
+  takingSolverKey_ = true;
+  model_->setSolvedKey(key);
+  takingSolverKey_ = false;
 }
 
 void SolverDialog::solveFinished(const SolveResult& result) {
-  model_->setSolvedKey(result.key);
+  takeSolverKey(result.key, result.score);
   placedCrib_ = result.crib;
   cribTried_ = !crib_.empty();
   previewTimer_->stop();

@@ -56,6 +56,7 @@ class SolverDialog final : public QDialog {
   void stopSolving();
   void solveProgressed(const SolveProgress& progress);
   void solveFinished(const SolveResult& result);
+  void takeSolverKey(const SubstitutionKey& key, double score);
   void chooseKeyword();
   void chooseAlphabet();
   void chooseCrib();
@@ -70,6 +71,10 @@ class SolverDialog final : public QDialog {
   std::optional<CribPlacement> placedCrib_;
   bool cribTried_ = false;
   std::uint64_t solveCount_ = 0;
+  // The solver's own score of the key it last gave, so the window need not score
+  // the whole text again; none once the user changes the key.
+  std::optional<double> solverScore_;
+  bool takingSolverKey_ = false;
   SolverChoice choice_ = SolverChoice::Close;
 
   KeyRowModel* model_;
