@@ -281,6 +281,11 @@ TEST_F(SolverWindow, KeywordAndAlphabetFillTheKey) {
         << Text(dialog, "solverSummary").toStdString();
     EXPECT_EQ(Preview(dialog), Displayed(ApplyKey(Cipher(kPlain), KeyFromKeyword(u"zebras"))));
 
+    AnswerInput(" 42! ");  // no letter: no keyword, and the key stays
+    Click(dialog, "keywordButton");
+    EXPECT_EQ(dialog->key(), KeyFromKeyword(u"zebras"));
+    EXPECT_TRUE(Text(dialog, "solverStatus").contains("needs at least one letter"));
+
     AnswerInput("37");
     Click(dialog, "alphabetButton");
     EXPECT_EQ(dialog->key(), AlphabetKey(37));

@@ -336,6 +336,10 @@ void SolverDialog::chooseKeyword() {
       QStringLiteral("Keyword (its letters, then the rest of the alphabet, under A to Z):"),
       QLineEdit::Normal, QString(), &ok);
   if (!ok) return;
+  if (CountLetters(ToU16View(keyword)).total == 0) {
+    status_->setText(QStringLiteral("A keyword needs at least one letter A to Z; the key stays."));
+    return;
+  }
   model_->setChosenKey(KeyFromKeyword(ToU16View(keyword)));
   status_->setText(
       QStringLiteral("The key of the keyword \"%1\", every letter fixed.").arg(keyword.trimmed()));
