@@ -491,17 +491,22 @@ TEST_F(SolverWindow, ACribIsPlacedAndShown) {
   const std::u16string cipher = Cipher(kPlain);
   paste(cipher);
   openByShortcut([&cipher](SolverDialog* dialog) {
-    AnswerInput("market");
+    AnswerInput("nobody");
     Click(dialog, "cribButton");
-    EXPECT_TRUE(Text(dialog, "keyFacts").contains("Crib \"market\": tried on the next solve"));
+    EXPECT_TRUE(Text(dialog, "keyFacts").contains("Crib \"nobody\": tried on the next solve"));
     Click(dialog, "solveButton");
     ASSERT_TRUE(WaitUntil([dialog] { return !dialog->isSolving(); }));
-    const std::size_t at = std::u16string_view(kPlain).find(u"market");
+    const std::size_t at = std::u16string_view(kPlain).find(u"Nobody");
     EXPECT_TRUE(Text(dialog, "keyFacts")
-                    .contains(QStringLiteral("Crib \"market\" placed at character %1, on \"%2\"")
+                    .contains(QStringLiteral("Crib \"nobody\" placed at character %1, on \"%2\"")
                                   .arg(at + 1)
                                   .arg(ui::ToQString(cipher.substr(at, 6)))))
         << Text(dialog, "keyFacts").toStdString();
+    // Marked in the preview, where the line breaks are one character each.
+    const QList<QTextEdit::ExtraSelection> marks =
+        Child<QPlainTextEdit>(dialog, "preview")->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks.front().cursor.selectedText(), "Nobody");
     Click(dialog, "closeButton");
   });
 }

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -226,6 +227,7 @@ void SolverDialog::refreshPreview() {
   const SubstitutionKey& key = model_->key();
   const std::u16string_view shown = Beginning(*text_, kPreviewLength);
   preview_->setPlainText(CommandTextToBoxText(ApplyKey(shown, key)));
+  markCrib(shown);
   const bool cut = shown.size() < text_->size();
   const QString caption = cut ? QStringLiteral("&Preview of the first %1 of %2 characters:")
                                     .arg(shown.size())
@@ -314,6 +316,28 @@ void SolverDialog::solveFinished(const SolveResult& result) {
   status_->setText(text);
   progress_->setAccessibleDescription(text);
   solveButton_->setFocus();
+}
+
+// The placed crib marked in the preview, when it lies in the part shown.
+void SolverDialog::markCrib(std::u16string_view shown) {
+  QList<QTextEdit::ExtraSelection> marks;
+  if (placedCrib_ && placedCrib_->offset + placedCrib_->length <= shown.size()) {
+    // The preview keeps a line break as one character where the text has CR LF.
+    const std::u16string_view before = shown.substr(0, placedCrib_->offset);
+    std::size_t breaks = 0;
+    for (std::size_t at = before.find(u"\r\n"); at != std::u16string_view::npos;
+         at = before.find(u"\r\n", at + 2)) {
+      ++breaks;
+    }
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(preview_->document());
+    mark.cursor.setPosition(static_cast<int>(placedCrib_->offset - breaks));
+    mark.cursor.setPosition(static_cast<int>(placedCrib_->offset - breaks + placedCrib_->length),
+                            QTextCursor::KeepAnchor);
+    mark.format.setBackground(QColor(255, 236, 160));
+    marks << mark;
+  }
+  preview_->setExtraSelections(marks);
 }
 
 QString SolverDialog::cribLine() const {

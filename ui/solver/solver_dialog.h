@@ -63,6 +63,7 @@ class SolverDialog final : public QDialog {
   void copyKey();
   void pasteKey();
   void close(SolverChoice choice);
+  void markCrib(std::u16string_view shown);
   QString cribLine() const;
 
   std::shared_ptr<const std::u16string> text_;
