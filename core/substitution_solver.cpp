@@ -4,16 +4,27 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "core/english_letter_model.h"
 #include "core/substitution_solver_model.h"
 #include "core/substitution_solver_search.h"
 #include "core/substitution_solver_text.h"
+#include "core/substitution_solver_words.h"
 
 namespace torvane {
 namespace {
+
+int EnvInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v ? std::atoi(v) : fallback;
+}
 
 using solver::Climbed;
 using solver::Climber;
@@ -21,7 +32,11 @@ using solver::kGap;
 using solver::Permutation;
 
 // A longer text decides its key from this many letters at its start.
-constexpr std::size_t kMaxLetters = 4000;
+constexpr std::size_t kMaxLetters = 2000;
+// How many of the best keys the n-grams find are climbed again with words.
+const std::size_t kPolished = static_cast<std::size_t>(EnvInt("POLISH", 8));
+// A crib that fits in more places is solved in full from this many of them.
+constexpr std::size_t kFullCribSolves = 3;
 // What an unknown letter costs in the score: any of the 26 alike.
 const double kUnknownLetterBits = -std::log2(26.0);
 
@@ -77,56 +92,136 @@ std::array<bool, 26> LettersPresent(std::u16string_view text) {
   return present;
 }
 
-// One solve of a read text from the fixed letters: restarts of hill climbing
-// until the best key has been reached again often enough or the restarts run out.
+// How hard to search: trials of hill climbing, each a climb from a random key
+// and then kicks (a few random swaps of its best key and a climb again). Short
+// texts need many kicks to find their best key; long ones find it at once and
+// cost more a climb.
+struct Effort {
+  int kicks = 20;
+  int maxTrials = 12;
+  // Trials that must reach the best key before the search ends early.
+  int agreeing = 2;
+};
+
+Effort EffortFor(int letters) {
+  if (EnvInt("KICKS", 0) > 0) return {EnvInt("KICKS", 0), EnvInt("TRIALS", 0), EnvInt("AGREE", 0)};
+  if (letters < 60) return {100, 30, 3};
+  if (letters < 120) return {60, 30, 3};
+  if (letters < 250) return {30, 20, 2};
+  return {20, 12, 2};
+}
+
+// One solve of a read text from the fixed letters, on both cores. The result
+// depends on the seed alone, not on which thread ran which trial: trial r runs
+// on a random stream of its own, and the search ends after the first trials
+// (in order) that meet the rule for ending early.
 class Search {
  public:
   Search(const solver::SolverText& text, const solver::NgramModel& model, const Fixed& fixed,
-         const SolveOptions& options)
+         const SolveOptions& options, Effort effort)
       : climber_(text, model, fixed.mask),
         fixed_(fixed),
         options_(options),
-        letterCount_(std::max(1, text.letterCount)) {}
+        effort_(effort),
+        letterCount_(std::max(1, text.letterCount)),
+        results_(static_cast<std::size_t>(effort.maxTrials)) {}
 
   struct Outcome {
     Climbed best;
+    // The best distinct keys the counted trials reached, best first.
+    std::vector<Climbed> candidates;
     bool stopped = false;
   };
 
-  Outcome Run(std::uint64_t seed, int maxRestarts, const std::array<bool, 26>& present,
-              double fractionFrom, double fractionSpan) {
-    Outcome outcome;
-    outcome.best.cost = INT64_MIN;
-    int agreeing = 0;
-    for (int restart = 0; restart < maxRestarts; ++restart) {
-      if (options_.stop.stop_requested()) {
-        outcome.stopped = true;
-        break;
-      }
-      std::mt19937_64 random(SplitMix(seed + static_cast<std::uint64_t>(restart)));
-      // Half the restarts shake the best key so far a little, half start afresh.
-      Permutation start = climber_.RandomStart(fixed_.key, random);
-      if (restart % 2 == 1) start = climber_.Shaken(outcome.best.key, 2 + restart % 5, random);
-      const Climbed climbed = climber_.Climb(start, options_.stop);
-      if (climbed.cost > outcome.best.cost) {
-        outcome.best = climbed;
-        agreeing = 1;
-        Report(outcome.best, present, fractionFrom + fractionSpan * (restart + 1) / maxRestarts);
-      } else if (climbed.cost == outcome.best.cost) {
-        ++agreeing;
-      }
-      if (agreeing >= 5) break;
+  Outcome Run(std::uint64_t seed, const std::array<bool, 26>& present) {
+    seed_ = seed;
+    present_ = &present;
+    const std::stop_callback onStop(options_.stop, [this] { stopAll_.request_stop(); });
+    {
+      std::jthread helper([this] { Work(false); });
+      Work(true);
     }
-    if (options_.stop.stop_requested()) outcome.stopped = true;
+    Outcome outcome;
+    outcome.stopped = options_.stop.stop_requested();
+    outcome.best = best_;
+    if (outcome.stopped) {
+      // Whatever was reached, counted or not.
+      for (const auto& result : results_) {
+        if (result && result->cost > outcome.best.cost) outcome.best = *result;
+      }
+    }
+    for (int trial = 0; trial < counted_; ++trial) {
+      const Climbed& result = *results_[static_cast<std::size_t>(trial)];
+      const bool seen = std::any_of(outcome.candidates.begin(), outcome.candidates.end(),
+                                    [&](const Climbed& c) { return c.cost == result.cost; });
+      if (!seen) outcome.candidates.push_back(result);
+    }
+    std::sort(outcome.candidates.begin(), outcome.candidates.end(),
+              [](const Climbed& a, const Climbed& b) { return a.cost > b.cost; });
     return outcome;
   }
 
  private:
-  void Report(const Climbed& best, const std::array<bool, 26>& present, double fraction) {
+  Climbed Trial(int trial, const std::stop_token& stop) const {
+    std::mt19937_64 random(SplitMix(seed_ ^ SplitMix(static_cast<std::uint64_t>(trial))));
+    Climbed best = climber_.Climb(climber_.RandomStart(fixed_.key, random), stop);
+    for (int kick = 0; kick < effort_.kicks && !stop.stop_requested(); ++kick) {
+      const Climbed next = climber_.Climb(climber_.Shaken(best.key, 2 + kick % 3, random), stop);
+      if (next.cost >= best.cost) best = next;
+    }
+    return best;
+  }
+
+  void Work(bool reports) {
+    const std::stop_token stop = stopAll_.get_token();
+    std::int64_t reported = INT64_MIN;
+    while (true) {
+      int trial = 0;
+      {
+        const std::scoped_lock lock(mutex_);
+        if (done_ || next_ >= effort_.maxTrials) break;
+        trial = next_++;
+      }
+      const Climbed climbed = Trial(trial, stop);
+      if (stop.stop_requested()) break;
+      Climbed best;
+      {
+        const std::scoped_lock lock(mutex_);
+        results_[static_cast<std::size_t>(trial)] = climbed;
+        Advance();
+        best = best_;
+      }
+      if (reports && best.cost > reported) {
+        reported = best.cost;
+        Report(best, static_cast<double>(counted_) / effort_.maxTrials);
+      }
+    }
+  }
+
+  // Counts the finished trials in order and decides whether to end.
+  void Advance() {
+    while (counted_ < effort_.maxTrials && results_[static_cast<std::size_t>(counted_)]) {
+      const Climbed& result = *results_[static_cast<std::size_t>(counted_)];
+      ++counted_;
+      if (result.cost > best_.cost) {
+        best_ = result;
+        agreeing_ = 1;
+      } else if (result.cost == best_.cost) {
+        ++agreeing_;
+      }
+      if (agreeing_ >= effort_.agreeing || counted_ == effort_.maxTrials) {
+        done_ = true;
+        stopAll_.request_stop();
+        return;
+      }
+    }
+  }
+
+  void Report(const Climbed& best, double fraction) const {
     if (!options_.progress) return;
     SolveProgress progress;
     progress.fraction = std::min(1.0, fraction);
-    progress.bestKey = ResultKey(best.key, present, fixed_);
+    progress.bestKey = ResultKey(best.key, *present_, fixed_);
     progress.bestScore = static_cast<double>(best.cost) / solver::kCostsPerBit / letterCount_;
     options_.progress(progress);
   }
@@ -134,7 +229,19 @@ class Search {
   Climber climber_;
   const Fixed& fixed_;
   const SolveOptions& options_;
+  Effort effort_;
   int letterCount_;
+  std::uint64_t seed_ = 0;
+  const std::array<bool, 26>* present_ = nullptr;
+
+  std::stop_source stopAll_;
+  std::mutex mutex_;
+  std::vector<std::optional<Climbed>> results_;
+  int next_ = 0;
+  int counted_ = 0;
+  bool done_ = false;
+  Climbed best_{{}, INT64_MIN};
+  int agreeing_ = 0;
 };
 
 struct CribFit {
@@ -228,29 +335,60 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
   if (!options.crib.empty()) {
     fits = CribFits(cipherText, options.crib, result.wordsDivided, fixed);
   }
-  if (fits.empty()) fits.push_back({CribPlacement{}, fixed});
-  const bool cribPlaced =
-      !options.crib.empty() && !(fits.size() == 1 && fits[0].fixed.mask == fixed.mask);
+  const bool cribFits = !fits.empty();
+  if (!cribFits) fits.push_back({CribPlacement{}, fixed});
 
   bool anyFree = false;
   for (std::uint8_t c = 0; c < 26; ++c) anyFree = anyFree || (present[c] && !fixed.mask[c]);
 
+  const auto solveFrom = [&](std::size_t f, const Effort& effort) {
+    Search search(text, model, fits[f].fixed, options, effort);
+    Search::Outcome outcome = search.Run(SplitMix(options.seed) + f * 1000003u, present);
+    if (result.wordsDivided && !outcome.stopped) {
+      // The n-grams alone often like a near miss ("carranty") a little better:
+      // the best few keys are climbed again with the words scored.
+      const solver::WordModel& words = solver::EnglishWordModel();
+      const Climber climber(text, model, fits[f].fixed.mask);
+      Climbed polished{{}, INT64_MIN};
+      const std::size_t count = std::min<std::size_t>(outcome.candidates.size(), kPolished);
+      for (std::size_t c = 0; c < count; ++c) {
+        const Climbed mine = climber.Polish(outcome.candidates[c].key, words, options.stop);
+        if (mine.cost > polished.cost) polished = mine;
+      }
+      if (count > 0) outcome.best = polished;
+    }
+    return outcome;
+  };
+
+  const Effort effort = anyFree ? EffortFor(text.letterCount) : Effort{0, 1, 1};
+  // A crib that fits in many places: a quick solve from each, then a full one
+  // from the few that read best.
+  std::vector<std::size_t> chosen(fits.size());
+  for (std::size_t f = 0; f < fits.size(); ++f) chosen[f] = f;
+  if (fits.size() > kFullCribSolves && anyFree) {
+    std::vector<std::int64_t> quick(fits.size(), INT64_MIN);
+    for (std::size_t f = 0; f < fits.size() && !options.stop.stop_requested(); ++f) {
+      quick[f] = solveFrom(f, Effort{10, 2, 1}).best.cost;
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [&](std::size_t a, std::size_t b) { return quick[a] > quick[b]; });
+    chosen.resize(kFullCribSolves);
+  }
+
   Permutation bestKey{};
   std::int64_t bestCost = INT64_MIN;
   const Fixed* bestFixed = &fits.front().fixed;
-  for (std::size_t f = 0; f < fits.size(); ++f) {
-    const CribFit& fit = fits[f];
-    Search search(text, model, fit.fixed, options);
-    const int restarts = anyFree ? 200 : 1;
-    const Search::Outcome outcome =
-        search.Run(SplitMix(options.seed) + f * 1000003u, restarts, present,
-                   static_cast<double>(f) / static_cast<double>(fits.size()),
-                   1.0 / static_cast<double>(fits.size()));
+  for (const std::size_t f : chosen) {
+    if (options.stop.stop_requested()) {
+      result.stopped = true;
+      break;
+    }
+    const Search::Outcome outcome = solveFrom(f, effort);
     if (outcome.best.cost > bestCost) {
       bestCost = outcome.best.cost;
       bestKey = outcome.best.key;
-      bestFixed = &fit.fixed;
-      if (cribPlaced) result.crib = fit.placement;
+      bestFixed = &fits[f].fixed;
+      if (cribFits) result.crib = fits[f].placement;
     }
     if (outcome.stopped) {
       result.stopped = true;

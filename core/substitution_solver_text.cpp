@@ -33,7 +33,7 @@ bool SpacesDivideWords(std::u16string_view text) {
   bool equal = true;
   for (std::size_t i = 0; i + 1 < lengths.size(); ++i) equal = equal && lengths[i] == group;
   equal = equal && lengths.back() <= group;
-  if (equal && ((lengths.size() >= 3 && group >= 4) || (lengths.size() >= 5 && group >= 2))) {
+  if (equal && ((lengths.size() >= 4 && group >= 3) || (lengths.size() >= 6 && group >= 2))) {
     return false;
   }
   return true;
