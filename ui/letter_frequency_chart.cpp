@@ -46,26 +46,39 @@ LetterFrequencyChart::LetterFrequencyChart(QWidget* parent) : QWidget(parent) {
 
 void LetterFrequencyChart::showResult(int cipherNumber,
                                       const std::array<std::int64_t, 26>& counts) {
-  cipherNumber_ = cipherNumber;
+  showCounts(QStringLiteral("Alphabet %1's result").arg(cipherNumber),
+             QStringLiteral("alphabet %1's result").arg(cipherNumber), counts);
+  setAccessibleDescription(letterTotal_ == 0
+                               ? QStringLiteral("The result holds no letters.")
+                               : QStringLiteral("Most frequent letters of the result: ") +
+                                     MostFrequentLetters(counts));
+}
+
+void LetterFrequencyChart::showCipherText(const std::array<std::int64_t, 26>& counts) {
+  showCounts(QStringLiteral("Cipher text"), QStringLiteral("the cipher text"), counts);
+  setAccessibleDescription(letterTotal_ == 0
+                               ? QStringLiteral("The cipher text holds no letters.")
+                               : QStringLiteral("Most frequent letters of the cipher text: ") +
+                                     MostFrequentLetters(counts));
+}
+
+void LetterFrequencyChart::showCounts(const QString& legend, const QString& subject,
+                                      const std::array<std::int64_t, 26>& counts) {
+  legend_ = legend;
   letterTotal_ = std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
   for (std::size_t letter = 0; letter < counts.size(); ++letter) {
     shares_[letter] = letterTotal_ == 0
                           ? 0.0
                           : static_cast<double>(counts[letter]) / static_cast<double>(letterTotal_);
   }
-  setAccessibleName(QStringLiteral("Letter frequencies of alphabet %1's result beside English's")
-                        .arg(cipherNumber));
-  setAccessibleDescription(letterTotal_ == 0
-                               ? QStringLiteral("The result holds no letters.")
-                               : QStringLiteral("Most frequent letters of the result: ") +
-                                     MostFrequentLetters(counts));
+  setAccessibleName(QStringLiteral("Letter frequencies of %1 beside English's").arg(subject));
   update();
 }
 
 void LetterFrequencyChart::clear() {
   shares_.fill(0.0);
   letterTotal_ = 0;
-  cipherNumber_ = 0;
+  legend_.clear();
   setAccessibleName(QStringLiteral("Letter frequencies of English"));
   setAccessibleDescription(QStringLiteral("No alphabet is selected."));
   update();
@@ -89,9 +102,7 @@ void LetterFrequencyChart::paintEvent(QPaintEvent* /*event*/) {
   // Legend along the top.
   int x = margin;
   const int legendY = margin;
-  const QString resultName = cipherNumber_ == 0
-                                 ? QStringLiteral("No alphabet selected")
-                                 : QStringLiteral("Alphabet %1's result").arg(cipherNumber_);
+  const QString resultName = legend_.isEmpty() ? QStringLiteral("No alphabet selected") : legend_;
   for (const auto& [colour, text] : {std::pair{kResultColour, resultName},
                                      std::pair{kEnglishColour, QStringLiteral("English")}}) {
     painter.fillRect(x, legendY + lineHeight / 4, lineHeight / 2, lineHeight / 2, colour);
@@ -100,7 +111,7 @@ void LetterFrequencyChart::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(x, legendY + metrics.ascent(), text);
     x += metrics.horizontalAdvance(text) + 16;
   }
-  if (cipherNumber_ != 0 && letterTotal_ == 0) {
+  if (!legend_.isEmpty() && letterTotal_ == 0) {
     painter.drawText(x, legendY + metrics.ascent(), QStringLiteral("(no letters)"));
   }
 

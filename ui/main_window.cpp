@@ -18,6 +18,7 @@
 #include "ui/long_text_edit.h"
 #include "ui/qt_workspace_view.h"
 #include "ui/ranking_action.h"
+#include "ui/solver/solver_action.h"
 #include "ui/text_box_menu.h"
 #include "ui/text_conversion.h"
 #include "ui/window_controls.h"
@@ -81,6 +82,7 @@ WindowControls MainWindow::createControls() {
   textBox->viewport()->installEventFilter(this);
   view_ = std::make_unique<QtWorkspaceView>(this, textBox, controls.valueLabels());
   AddRankingAction(textBox, state_, *view_);
+  AddSolverAction(textBox, state_, *view_);
   return controls;
 }
 

@@ -1,0 +1,356 @@
+// How often SolveSubstitution gives back the plain text of a simple substitution
+// with a random key, and how long it takes, on snippets of English that its
+// statistics were not counted on.
+//
+// The snippets are cut at random (fixed seed) from texts that a Debian 12
+// machine with this project's packages holds, in four styles drawn alike: legal
+// prose (the licences under /usr/share/common-licenses), a technical reference
+// (perl's diagnostics), guides (the notes that bash installs under
+// /usr/share/doc) and packagers' notes (the README.Debian files under
+// /usr/share/doc, less those of editors and of bash). A missing file is left out
+// and named. Runs of white space become one space; each snippet starts at a
+// word and holds the given number of characters.
+//
+// The solver's statistics are counted on GNU manuals under /usr/share/info and
+// the Node.js API documentation (see tools/count_english_ngrams.py): none of
+// the texts tested here.
+//
+// Rows: words divided as written; the letters alone in groups of five; and, on
+// snippets holding a word of six letters, the solve without and with that word
+// given as a crib.
+//
+// Usage: solver_accuracy_bench [snippets per length, 300 by default]
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/substitution_key.h"
+#include "core/substitution_solver.h"
+
+namespace torvane {
+namespace {
+
+struct Text {
+  std::string path;
+  std::string style;
+  std::u16string characters;
+};
+
+// UTF-8 to 16-bit characters; a stray byte becomes U+FFFD.
+std::u16string FromUtf8(const std::string& bytes) {
+  std::u16string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= bytes.size()) {
+      text += u'\uFFFD';
+      ++i;
+      continue;
+    }
+    std::uint32_t code = extra == 0 ? lead : (lead & (0x3Fu >> extra));
+    for (int k = 1; k <= extra; ++k) {
+      code = (code << 6) |
+             (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+    }
+    text += code <= 0xFFFF ? static_cast<char16_t>(code) : u'\uFFFD';
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return text;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  if (!path.ends_with(".gz")) {
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::string bytes;
+  FILE* unpacked = popen(("gzip -dc '" + path + "'").c_str(), "r");
+  if (unpacked == nullptr) return {};
+  std::array<char, 65536> block{};
+  std::size_t got = 0;
+  while ((got = std::fread(block.data(), 1, block.size(), unpacked)) > 0)
+    bytes.append(block.data(), got);
+  pclose(unpacked);
+  return bytes;
+}
+
+// Runs of white space as one space.
+std::u16string Squeezed(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (char16_t c : text) {
+    const bool space = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+    if (space) {
+      if (!out.empty() && out.back() != u' ') out += u' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::vector<Text> ReadTexts() {
+  std::vector<std::pair<std::string, std::string>> files = {
+      {"/usr/share/common-licenses/GPL-3", "legal"},
+      {"/usr/share/common-licenses/LGPL-2.1", "legal"},
+      {"/usr/share/common-licenses/Apache-2.0", "legal"},
+      {"/usr/share/common-licenses/MPL-2.0", "legal"},
+      {"/usr/share/common-licenses/Artistic", "legal"},
+      {"/usr/share/common-licenses/GFDL-1.3", "legal"},
+      {"/usr/share/common-licenses/CC0-1.0", "legal"},
+      {"/usr/share/perl/5.36/pod/perldiag.pod", "reference"},
+      {"/usr/share/doc/bash/INTRO.gz", "guide"},
+      {"/usr/share/doc/bash/POSIX.gz", "guide"},
+      {"/usr/share/doc/bash/COMPAT.gz", "guide"},
+      {"/usr/share/doc/bash/README.gz", "guide"},
+  };
+  // Packagers' notes: every README.Debian but those of editors and bash.
+  std::vector<std::string> notes;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/share/doc", error)) {
+    const std::string package = entry.path().filename().string();
+    if (package == "bash" || package.starts_with("vim") ||
+        package.find("readline") != std::string::npos || package == "ed" || package == "nano" ||
+        package.starts_with("emacs")) {
+      continue;
+    }
+    for (const char* name : {"README.Debian", "README.Debian.gz"}) {
+      const std::filesystem::path path = entry.path() / name;
+      if (std::filesystem::is_regular_file(path, error)) notes.push_back(path.string());
+    }
+  }
+  std::sort(notes.begin(), notes.end());
+  for (const std::string& path : notes) files.emplace_back(path, "notes");
+
+  std::vector<Text> texts;
+  std::set<std::u16string> seen;
+  for (const auto& [path, style] : files) {
+    const std::string bytes = ReadBytes(path);
+    if (bytes.empty()) {
+      std::printf("missing, left out: %s\n", path.c_str());
+      continue;
+    }
+    std::u16string characters = Squeezed(FromUtf8(bytes));
+    // Packages of one source share their notes: each text once.
+    if (!seen.insert(characters).second) continue;
+    texts.push_back({path, style, std::move(characters)});
+  }
+  return texts;
+}
+
+bool IsLetter(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+class Snippets {
+ public:
+  explicit Snippets(std::vector<Text> texts) : texts_(std::move(texts)) {
+    for (const Text& text : texts_) {
+      if (std::find(styles_.begin(), styles_.end(), text.style) == styles_.end()) {
+        styles_.push_back(text.style);
+      }
+    }
+  }
+
+  const std::vector<Text>& texts() const { return texts_; }
+
+  // `length` characters (or, with `lettersOnly`, letters) from the start of a
+  // word at a random place; styles drawn alike, then a text of the style by size.
+  std::u16string Cut(std::size_t length, bool lettersOnly, std::mt19937_64& random) const {
+    const std::string& style = styles_[random() % styles_.size()];
+    std::size_t sizeOfStyle = 0;
+    for (const Text& text : texts_) {
+      if (text.style == style) sizeOfStyle += text.characters.size();
+    }
+    while (true) {
+      std::size_t at = random() % sizeOfStyle;
+      const Text* chosen = nullptr;
+      for (const Text& text : texts_) {
+        if (text.style != style) continue;
+        if (at < text.characters.size()) {
+          chosen = &text;
+          break;
+        }
+        at -= text.characters.size();
+      }
+      const std::u16string& all = chosen->characters;
+      // The start of the next word.
+      while (at < all.size() && !(IsLetter(all[at]) && (at == 0 || all[at - 1] == u' '))) ++at;
+      if (!lettersOnly) {
+        if (at + length <= all.size()) return all.substr(at, length);
+        continue;
+      }
+      std::u16string letters;
+      for (std::size_t i = at; i < all.size() && letters.size() < length; ++i) {
+        if (IsLetter(all[i])) letters += static_cast<char16_t>(all[i] & ~0x20);
+      }
+      if (letters.size() < length) continue;
+      std::u16string groups;
+      for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0 && i % 5 == 0) groups += u' ';
+        groups += letters[i];
+      }
+      return groups;
+    }
+  }
+
+ private:
+  std::vector<Text> texts_;
+  std::vector<std::string> styles_;
+};
+
+SubstitutionKey RandomKey(std::mt19937_64& random) {
+  std::u16string letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::shuffle(letters.begin(), letters.end(), random);
+  return SubstitutionKey::FromPlainLetters(letters).value_or(SubstitutionKey{});
+}
+
+// A word of exactly six letters in the text, if any (the first).
+std::u16string SixLetterWord(std::u16string_view text) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && IsLetter(text[i])) continue;
+    if (i - start == 6) return std::u16string(text.substr(start, 6));
+    start = i + 1;
+  }
+  return {};
+}
+
+struct Tally {
+  int snippets = 0;
+  int solved = 0;
+  std::int64_t letters = 0;
+  std::int64_t lettersRight = 0;
+  std::vector<double> millis;
+
+  void Add(std::u16string_view plain, std::u16string_view got, double ms) {
+    ++snippets;
+    solved += plain == got ? 1 : 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      if (!IsLetter(plain[i])) continue;
+      ++letters;
+      lettersRight += i < got.size() && got[i] == plain[i] ? 1 : 0;
+    }
+    millis.push_back(ms);
+  }
+
+  double Percentile(double p) {
+    if (millis.empty()) return 0.0;
+    std::sort(millis.begin(), millis.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(millis.size() - 1) + 0.5);
+    return millis[at];
+  }
+
+  void Print(const char* row, std::size_t length) {
+    std::printf("%-22s %5zu | %6.1f %% | %7.2f %% | %7.1f | %7.1f | %d\n", row, length,
+                100.0 * solved / std::max(1, snippets),
+                100.0 * static_cast<double>(lettersRight) /
+                    static_cast<double>(std::max<std::int64_t>(1, letters)),
+                Percentile(0.5), Percentile(0.95), snippets);
+    std::fflush(stdout);
+  }
+};
+
+// Solves the cipher of `plain` under `key`; returns the time taken in ms.
+double Solve(std::u16string_view plain, const SubstitutionKey& key, const SolveOptions& options,
+             std::u16string& got) {
+  const std::u16string cipher = EncipherWithKey(plain, key);
+  const auto start = std::chrono::steady_clock::now();
+  const SolveResult result = SolveSubstitution(cipher, options);
+  const auto end = std::chrono::steady_clock::now();
+  got = ApplyKey(cipher, result.key);
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+}  // namespace
+}  // namespace torvane
+
+int main(int argc, char** argv) {
+  using namespace torvane;
+  const int perLength = argc > 1 ? std::atoi(argv[1]) : 300;
+  if (perLength <= 0) {
+    std::printf("usage: %s [snippets per length, 300 by default]\n", argv[0]);
+    return 2;
+  }
+  const Snippets snippets(ReadTexts());
+  if (snippets.texts().empty()) {
+    std::printf("no text to test on\n");
+    return 1;
+  }
+  std::map<std::string, std::size_t> sizes;
+  for (const Text& text : snippets.texts()) sizes[text.style] += text.characters.size();
+  std::printf("texts (characters after squeezing white space):\n");
+  for (const auto& [style, size] : sizes) std::printf("  %-10s %8zu\n", style.c_str(), size);
+
+  std::printf("\n%-22s %5s | %8s | %9s | %7s | %7s | snippets\n", "", "chars", "solved", "letters",
+              "ms p50", "ms p95");
+  std::mt19937_64 random(20261213);
+  std::uint64_t seed = 1;
+  for (const std::size_t length : {40, 60, 80, 100, 150, 200, 300, 500}) {
+    Tally tally;
+    for (int i = 0; i < perLength; ++i) {
+      const std::u16string plain = snippets.Cut(length, false, random);
+      const SubstitutionKey key = RandomKey(random);
+      SolveOptions options;
+      options.seed = seed++;
+      std::u16string got;
+      const double ms = Solve(plain, key, options, got);
+      tally.Add(plain, got, ms);
+    }
+    tally.Print("words divided", length);
+  }
+  for (const std::size_t letters : {100, 200, 300}) {
+    Tally tally;
+    for (int i = 0; i < perLength; ++i) {
+      const std::u16string plain = snippets.Cut(letters, true, random);
+      const SubstitutionKey key = RandomKey(random);
+      SolveOptions options;
+      options.seed = seed++;
+      std::u16string got;
+      const double ms = Solve(plain, key, options, got);
+      tally.Add(plain, got, ms);
+    }
+    tally.Print("groups of five (letters)", letters);
+  }
+  for (const std::size_t length : {40, 60}) {
+    Tally without;
+    Tally with;
+    for (int i = 0; i < perLength; ++i) {
+      std::u16string plain;
+      std::u16string crib;
+      while (crib.empty()) {
+        plain = snippets.Cut(length, false, random);
+        crib = SixLetterWord(plain);
+      }
+      const SubstitutionKey key = RandomKey(random);
+      SolveOptions options;
+      options.seed = seed++;
+      std::u16string got;
+      double ms = Solve(plain, key, options, got);
+      without.Add(plain, got, ms);
+      options.crib = crib;
+      ms = Solve(plain, key, options, got);
+      with.Add(plain, got, ms);
+    }
+    without.Print("6-letter word, no crib", length);
+    with.Print("6-letter word as crib", length);
+  }
+  return 0;
+}
