@@ -1,16 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and only
-# those that are missing, so a second run costs nothing.
+# Installs the Debian packages that one use of the project needs, and only those
+# that are missing, so a second run costs nothing.
+# Usage: install_deps.sh [run|test]
+#   run   building and running the program: the compiler, CMake, Ninja, Qt, fonts
+#   test  all of run, and what the tests, the benchmarks and the package need
+#         (the default)
+# Nothing already installed is upgraded on purpose; a package that a new one
+# needs at a newer version (perl-base for perl, say) is, as apt must.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-dev g++-aarch64-linux-gnu
+run=(
+  cmake ninja-build g++ qt6-base-dev
+  # Qt draws with whatever faces are installed; the window is laid out for these.
+  fonts-dejavu-core fonts-liberation2
+)
+test=(
+  clang libclang-rt-dev g++-aarch64-linux-gnu
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian devscripts
 )
+
+case ${1:-test} in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
