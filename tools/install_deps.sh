@@ -5,8 +5,10 @@
 #   run   building and running the program: the compiler, CMake, Ninja, Qt, fonts
 #   test  all of run, and what the tests, the benchmarks and the package need
 #         (the default)
-# Nothing already installed is upgraded on purpose; a package that a new one
-# needs at a newer version (perl-base for perl, say) is, as apt must.
+# Nothing installed is upgraded on purpose (no recommends, no upgrade); apt still
+# upgrades a package that a new one needs at a newer version: on a Debian 12
+# without its latest updates, Qt's tools need perl, and perl from the security
+# updates needs perl-base of the same version.
 set -euo pipefail
 
 run=(
@@ -19,6 +21,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth
+  # The installed files' and the package's checks; devscripts has hardening-check.
   desktop-file-utils appstream dpkg-dev file lintian devscripts
 )
 
