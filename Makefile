@@ -1,9 +1,11 @@
-# make run   installs what is missing, builds the program alone, and opens the window
+# make run   installs what is missing for running only (compiler, CMake, Qt), builds
+#            the program alone, and opens the window
 # make test  installs what is missing; checks the core without vector loops and
 #            its syntax for aarch64; builds, and runs every test, then again under
 #            AddressSanitizer + UndefinedBehaviorSanitizer (built with clang)
 # make bench builds and runs the benchmarks
-# make package builds the Debian package build/torvane_<version>_<arch>.deb
+# make package builds the Debian package build-package/torvane_<version>_<arch>.deb,
+#            with Debian's hardening flags, as a packager does
 # make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
 #            bounded time: FUZZ_SECONDS, 60 by default; new inputs go to
 #            build-fuzz/corpus, the seeds stay in fuzz/corpus
@@ -24,10 +26,11 @@ CHECKS     := -DTORVANE_WERROR=ON
 all: build
 
 deps:
-	@tools/install_deps.sh
+	@tools/install_deps.sh test
 
 configure: deps
-	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_BENCH=ON $(CHECKS) >/dev/null
+	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTORVANE_BENCH=ON \
+	  $(CHECKS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -37,7 +40,12 @@ build-asan: deps
 	  -DTORVANE_SANITIZE=ON -DTORVANE_BENCH=OFF $(CHECKS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-run: configure
+# Running needs neither the tests nor their tools: a first configure leaves them
+# out, and a build folder that has them (after make test) keeps them.
+run:
+	@tools/install_deps.sh run
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBUILD_TESTING=OFF -DTORVANE_BENCH=OFF $(CHECKS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target torvane
 	$(BUILD)/app/torvane
 
@@ -49,8 +57,8 @@ test: build build-asan
 bench: build
 	@for program in $(BUILD)/bench/*_bench; do echo "== $$program"; $$program; done
 
-package: build
-	@cmake --build $(BUILD) --target package
+package: deps
+	@packaging/build_package.sh $(BUILD)-package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

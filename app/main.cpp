@@ -16,7 +16,9 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("torvane"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(TORVANE_VERSION));
+  // --version prints the name and this: the version, then the licence (see COPYING).
+  QCoreApplication::setApplicationVersion(QStringLiteral(
+      TORVANE_VERSION "\nLicence GPL-3.0-or-later: GNU GPL version 3 or later; no warranty."));
   torvane::ui::CommandLine commandLine;
 
   // --help and --version print and exit without connecting to any display.

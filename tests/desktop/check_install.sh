@@ -38,6 +38,8 @@ grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"
 metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metadata"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+  fail "the metadata does not name GPL-3.0-or-later"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not launch $id.desktop"
 echo "installed and valid: $(echo "$actual" | wc -l) files"
