@@ -31,7 +31,7 @@ set(CMAKE_C_FLAGS_INIT -Wa,-muse-unaligned-vector-move)
 # Programs built here run under Wine: test discovery at build time and ctest.
 # The wrapper keeps Wine's state in the build tree (TORVANE_WINEPREFIX, by
 # default <build>/wine) and starts its server detached from the caller's output.
-find_program(TORVANE_WINE NAMES wine64 wine PATHS /usr/lib/wine /usr/lib64/wine NO_CACHE)
+find_program(TORVANE_WINE NAMES wine64 wine PATHS /usr/lib/wine /usr/lib64/wine)
 if(NOT TORVANE_WINE)
   message(FATAL_ERROR "Wine is missing (Debian: apt install --no-install-recommends wine64)")
 endif()
