@@ -22,12 +22,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 # on its own: under Wine, or copied to a Windows machine.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Windows x64 aligns the stack to 16 bytes only, and GCC spills 64-byte vectors
-# with aligned moves as if it were aligned to 64: the assembler makes them
-# unaligned ones, which cost nothing on aligned data.
-set(CMAKE_CXX_FLAGS_INIT -Wa,-muse-unaligned-vector-move)
-set(CMAKE_C_FLAGS_INIT -Wa,-muse-unaligned-vector-move)
-
 # Programs built here run under Wine: test discovery at build time and ctest.
 # The wrapper keeps Wine's state in the build tree (TORVANE_WINEPREFIX, by
 # default <build>/wine) and starts its server detached from the caller's output.
