@@ -20,9 +20,10 @@ wine=$1
 export WINEPREFIX=$2
 shift 2
 
-# Quiet, and no offer to fetch Wine's .NET and HTML engines, which nothing here uses.
+# Quiet; no offer to fetch Wine's .NET and HTML engines, which nothing here uses;
+# and no menu entries or file types for the prefix in the user's desktop.
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
 
 wineserver=$(dirname "$wine")/wineserver
 [[ -x "$wineserver" ]] || wineserver=wineserver
