@@ -76,6 +76,11 @@ if [[ ! -f "$gtest/stamp" ]]; then
   touch "$gtest/stamp"
 fi
 
+# The prefix made and Wine started before the builds, whose test discovery runs
+# under Wine with a time limit that a first start on a busy machine could exceed.
+echo "== Wine in $prefix"
+"$here/cmake/wine_run.sh" "$wine" "$prefix" wineboot </dev/null >/dev/null 2>&1
+
 builds=()
 for variant in vector portable; do
   build=$root/$variant
