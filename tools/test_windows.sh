@@ -28,7 +28,8 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   [[ $(id -u) -eq 0 ]] || sudo=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -qq
-  # Without recommends: wine64 alone, not the 32-bit half, fonts and sound.
+  # Without recommends: Wine without its 32-bit half (wine32 needs i386), graphics,
+  # sound and fonts, none of which a test program uses.
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
