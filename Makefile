@@ -3,6 +3,8 @@
 # make test  installs what is missing; checks the core without vector loops and
 #            its syntax for aarch64; builds, and runs every test, then again under
 #            AddressSanitizer + UndefinedBehaviorSanitizer (built with clang)
+# make test-windows  installs what it needs; builds the layers below the window
+#            for Windows (MinGW-w64) and runs their tests under Wine
 # make bench builds and runs the benchmarks
 # make package builds the Debian package build-package/torvane_<version>_<arch>.deb,
 #            with Debian's hardening flags, as a packager does
@@ -53,6 +55,11 @@ run:
 test: build build-asan
 	tools/check_portable.sh
 	tools/with_print_queue.sh tools/run_tests.sh $(BUILD) $(ASAN_BUILD)
+
+# Apart from `test`, which a person with Linux alone runs; .ci/run runs both.
+.PHONY: test-windows
+test-windows:
+	tools/test_windows.sh
 
 bench: build
 	@for program in $(BUILD)/bench/*_bench; do echo "== $$program"; $$program; done

@@ -13,34 +13,66 @@ export QT_QPA_PLATFORM=offscreen
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
+# One line per test from ctest's JUnit report: its outcome (passed, failed or
+# skipped), a tab, its name, and for a test that did not run, why in brackets.
+# ctest writes each <testcase> tag on a line of its own, followed by its
+# <skipped> or <failure> tag; any text the tests printed is escaped, so no line
+# of theirs starts with a tag.
+outcomes() {
+  awk '
+    function attribute(line, name) {
+      if (!match(line, " " name "=\"[^\"]*\"")) return ""
+      return substr(line, RSTART + length(name) + 3, RLENGTH - length(name) - 4)
+    }
+    function unescape(text) {
+      gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text)
+      gsub(/&quot;/, "\"", text); gsub(/&apos;/, "\047", text)
+      gsub(/&amp;/, "\\&", text)
+      return text
+    }
+    function flush() {
+      if (name == "") return
+      if (status == "run") outcome = "passed"
+      else if (status == "disabled") outcome = "skipped"
+      # Not run: skipped on purpose (a skip code or a skip message), or failed
+      # to start, which ctest counts as a failure.
+      else if (status == "notrun" && reason ~ /^SKIP_/) outcome = "skipped"
+      else outcome = "failed"
+      note = (status == "notrun" && outcome == "failed") ? " (" reason ")" : ""
+      print outcome "\t" unescape(name) unescape(note)
+      name = ""
+    }
+    /^[[:space:]]*<testcase / { flush(); name = attribute($0, "name"); status = attribute($0, "status"); reason = "" }
+    /^[[:space:]]*<skipped / { reason = attribute($0, "message") }
+    END { flush() }
+  ' "$1"
+}
+
 status=0
 summary=()
 for build in "$@"; do
   echo "== tests in $build"
-  log=$logs/$(basename "$build").log
+  junit=$logs/$(basename "$build").xml
   # Shown: what goes wrong, with the failing tests' own output, and ctest's closing
-  # lines; not the start and the pass of each test, which stay in the log.
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log" |
+  # lines; not the start and the pass of each test.
+  ctest --test-dir "$build" --output-on-failure --output-junit "$junit" -j "$(nproc)" 2>&1 |
     grep --line-buffered -Ev '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$'
   [[ ${PIPESTATUS[0]} -eq 0 ]] || status=1
 
-  # ctest's closing lines: "97% tests passed, 3 tests failed out of 395", then
-  # the tests that did not run and those that failed, one "  12 - Name (Failed)" a line.
-  total=$(sed -n 's/.*tests passed, [0-9]* tests\{0,1\} failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
-  failed_names=$(sed -n '/The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \(.*\)$/\1/p' "$log")
-  skipped=$(sed -n '/The following tests did not run:/,/^$/ s/^[[:space:]]*[0-9]* - .*(Skipped)$/x/p' "$log" |
-    wc -l)
-  failed=0
-  [[ -z "$failed_names" ]] || failed=$(wc -l <<<"$failed_names")
-  if [[ -z "$total" ]]; then
+  results=$([[ -s "$junit" ]] && outcomes "$junit")
+  if [[ -z "$results" ]]; then
     summary+=("$build: no test ran")
     status=1
     continue
   fi
-  summary+=("$build: $((total - failed - skipped)) passed, $failed failed, $skipped skipped")
-  while IFS= read -r name; do
-    [[ -z "$name" ]] || summary+=("    FAILED $name")
-  done <<<"$failed_names"
+  passed=$(grep -c '^passed' <<<"$results")
+  failed=$(grep -c '^failed' <<<"$results")
+  skipped=$(grep -c '^skipped' <<<"$results")
+  summary+=("$build: $passed passed, $failed failed, $skipped skipped")
+  while IFS=$'\t' read -r _ name; do
+    summary+=("    FAILED $name")
+  done < <(grep '^failed' <<<"$results")
+  [[ $failed -eq 0 ]] || status=1
 done
 
 echo "== summary"
