@@ -43,11 +43,12 @@ build-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Running needs neither the tests nor their tools: a first configure leaves them
-# out, and a build folder that has them (after make test) keeps them.
+# out, and a build folder that has them (after make test) keeps them. A compiler's
+# new warning never stops a person from running the program.
 run:
 	@tools/install_deps.sh run
 	@[ -f $(BUILD)/CMakeCache.txt ] || $(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBUILD_TESTING=OFF -DTORVANE_BENCH=OFF $(CHECKS) >/dev/null
+	  -DBUILD_TESTING=OFF -DTORVANE_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target torvane
 	$(BUILD)/app/torvane
 
