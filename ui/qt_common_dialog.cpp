@@ -31,7 +31,10 @@ void HideEffects(QFontDialog& dialog) {
 
 }  // namespace
 
-QtCommonDialog::QtCommonDialog(QWidget* parent) : parent_(parent), folder_(QDir::currentPath()) {}
+QtCommonDialog::QtCommonDialog(QWidget* parent)
+    : parent_(parent),
+      folder_(QDir::currentPath()),
+      startingFont_(parent != nullptr ? parent->font() : QFont()) {}
 
 bool QtCommonDialog::ShowOpen() {
   return showFileDialog(QFileDialog::AcceptOpen);
@@ -63,11 +66,13 @@ bool QtCommonDialog::showFileDialog(QFileDialog::AcceptMode mode) {
 }
 
 bool QtCommonDialog::ShowFont() {
-  QFont held = parent_ != nullptr ? parent_->font() : QFont();
-  if (!FontName.empty()) held.setFamily(ToQString(FontName));
-  held.setBold(FontBold);
-  held.setItalic(FontItalic);
-  if (FontSize > 0) held.setPointSizeF(FontSize);
+  QFont held = startingFont_;
+  if (!FontName.empty()) {
+    held.setFamily(ToQString(FontName));
+    held.setBold(FontBold);
+    held.setItalic(FontItalic);
+    if (FontSize > 0) held.setPointSizeF(FontSize);
+  }
 
   QFontDialog dialog(held, parent_);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
