@@ -358,14 +358,14 @@ TEST_F(FilesThatAreNoDocuments, ALongTextFileAnsweredNoChangesNothingAtAll) {
 }
 
 TEST_F(FilesThatAreNoDocuments, ABinaryOrForeignRecordIsReportedAndChangesNothing) {
-  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/ls"), path("ls.bin")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/ls"), path("ls")));
   write(path("control.txt"), QByteArray::fromHex("0100780500417201616C0A00"));  // "Ar\x01al"
   write(path("huge.txt"), QByteArray::fromHex("0100780500417269616C204E"));     // size 20000
   const struct {
     const char* name;
     const char* reason;
   } cases[] = {
-      {"ls.bin", ""},
+      {"ls", ""},
       {"control.txt", "its face name holds the byte 0x01 at position 3, which is not text"},
       {"huge.txt", "its point size 20000 is above the 1638 points"},
   };
@@ -417,6 +417,27 @@ TEST_F(FilesThatAreNoDocuments, EveryRecordTorvaneWritesAndTheFormatsExamplesLoa
                 QString::number(boxText().size() + boxText().count(QLatin1Char(10))));
     }
   }
+}
+
+// The open dialog adds "txt" to a name typed without an extension, unless a file
+// of exactly that name exists.
+TEST_F(DocumentWindow, TheOpenDialogOpensAFileWithoutAnExtension) {
+  write(path("README"), "Read me.");
+  write(path("letter.txt"), kAbcDocument);
+  QString question;
+  WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+    WhenModalOpens<QMessageBox>([&question](QMessageBox* box) {
+      question = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    choose(dialog, path("README"));
+  });
+  click("cmdLoad");
+  EXPECT_EQ(question, "\u201CREADME\u201D is not a Torvane document. Open it as plain text?");
+  EXPECT_EQ(boxText(), "Read me.");
+
+  clickAndChoose("cmdLoad", path("letter"));
+  EXPECT_EQ(boxText(), "abc");
 }
 
 // An unchanged text goes back byte for byte: line breaks and byte-order mark.
