@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -21,16 +23,23 @@ int main(int argc, char* argv[]) {
       TORVANE_VERSION "\nLicence GPL-3.0-or-later: GNU GPL version 3 or later; no warranty."));
   torvane::ui::CommandLine commandLine;
 
-  // --help and --version print and exit without connecting to any display.
-  if (commandLine.asksForTextOnly(ArgumentsOf(argc, argv))) {
-    const QCoreApplication textOnly(argc, argv);
-    commandLine.process(textOnly);
-    return 0;
+  // The command line is read before any display is connected, so that --help,
+  // --version and a mistyped option work without one.
+  switch (commandLine.parse(ArgumentsOf(argc, argv))) {
+    case torvane::ui::CommandLine::Request::Error:
+      std::fputs(commandLine.errorText().toLocal8Bit().constData(), stderr);
+      return EXIT_FAILURE;
+    case torvane::ui::CommandLine::Request::TextOnly: {
+      const QCoreApplication textOnly(argc, argv);
+      commandLine.printTextAndExit(textOnly);
+      return EXIT_SUCCESS;
+    }
+    case torvane::ui::CommandLine::Request::OpenWindow:
+      break;
   }
 
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(TORVANE_APP_ID));
-  commandLine.process(application);
   torvane::ui::MainWindow window;
   window.showMaximized();
   // Once the window is up, so that a message about the file has its window behind it.

@@ -66,4 +66,34 @@ std::u16string FileEndsInsideText(std::u16string_view what, std::size_t offset, 
          u" bytes at offset " + Count(offset) + u", but only " + Count(left) + u" follow";
 }
 
+std::u16string NoTextInFaceNameText(char16_t character, std::size_t index) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "0x%02X", static_cast<unsigned>(character));
+  std::u16string message(u"its face name holds the byte ");
+  message.append(digits, digits + std::char_traits<char>::length(digits));
+  message += u" at position ";
+  message += Count(index + 1);
+  message += u", which is not text";
+  return message;
+}
+
+std::u16string PointSizeTooLargeText(int pointSize, int largest) {
+  std::u16string message(u"its point size ");
+  message += DecimalText(pointSize);
+  message += u" is above the ";
+  message += DecimalText(largest);
+  message += u" points a document can have";
+  return message;
+}
+
+std::u16string LoneLineBreakText(char16_t character, std::size_t index) {
+  std::u16string message(u"its text holds a ");
+  message += character == u'\r' ? u"carriage return without a line feed"
+                                : u"line feed without a carriage return";
+  message += u" at position ";
+  message += Count(index + 1);
+  message += u", which Torvane never writes";
+  return message;
+}
+
 }  // namespace torvane

@@ -79,14 +79,42 @@ bool IsForeignControl(char16_t character) {
   return character < 0x20 || (character >= 0x7F && character < 0xA0);
 }
 
+LineBreak FirstLineBreak(std::u16string_view text) {
+  const std::size_t at = text.find_first_of(u"\r\n");
+  if (at == std::u16string_view::npos || text[at] == u'\n') return LineBreak::Lf;
+  return at + 1 < text.size() && text[at + 1] == u'\n' ? LineBreak::CrLf : LineBreak::Cr;
+}
+
+std::u16string_view LineBreakText(LineBreak lineBreak) {
+  switch (lineBreak) {
+    case LineBreak::CrLf:
+      return u"\r\n";
+    case LineBreak::Cr:
+      return u"\r";
+    case LineBreak::Lf:
+      break;
+  }
+  return u"\n";
+}
+
 }  // namespace
 
-std::optional<std::u16string> DecodePlainText(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+std::optional<PlainText> ReadPlainText(std::string_view bytes) {
+  PlainText read;
+  read.form.byteOrderMark = bytes.starts_with(kUtf8ByteOrderMark);
+  if (read.form.byteOrderMark) bytes.remove_prefix(kUtf8ByteOrderMark.size());
   std::optional<std::u16string> text = DecodeUtf8(bytes);
   if (!text) text = DecodeWindows1252(bytes);
   if (std::any_of(text->begin(), text->end(), IsForeignControl)) return std::nullopt;
-  return text;
+  read.form.lineBreak = FirstLineBreak(*text);
+  read.text = std::move(*text);
+  return read;
+}
+
+std::optional<std::u16string> DecodePlainText(std::string_view bytes) {
+  std::optional<PlainText> read = ReadPlainText(bytes);
+  if (!read) return std::nullopt;
+  return std::move(read->text);
 }
 
 bool StartsAsPlainText(std::string_view start) {
@@ -125,6 +153,24 @@ std::string EncodeUtf8(std::u16string_view text) {
       bytes.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
     }
   }
+  return bytes;
+}
+
+std::string WritePlainText(std::u16string_view text, PlainTextForm form) {
+  const std::u16string_view lineBreak = LineBreakText(form.lineBreak);
+  std::u16string withBreaks;
+  withBreaks.reserve(text.size());
+  std::size_t runStart = 0;
+  for (std::size_t at = text.find_first_of(u"\r\n"); at != std::u16string_view::npos;
+       at = text.find_first_of(u"\r\n", runStart)) {
+    withBreaks.append(text.substr(runStart, at - runStart));
+    withBreaks.append(lineBreak);
+    const bool crLf = text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n';
+    runStart = at + (crLf ? 2 : 1);
+  }
+  withBreaks.append(text.substr(runStart));
+  std::string bytes = form.byteOrderMark ? std::string(kUtf8ByteOrderMark) : std::string();
+  bytes += EncodeUtf8(withBreaks);
   return bytes;
 }
 

@@ -8,6 +8,7 @@
 #include "document/plain_text.h"
 #include "document/record_format.h"
 #include "document/whole_points.h"
+#include "document/written_by_torvane.h"
 
 namespace torvane {
 namespace {
@@ -86,25 +87,50 @@ void LoadText(WorkspaceState& state, WorkspaceView& view, std::u16string_view te
                      DecimalText(static_cast<std::int64_t>(view.text().size())));
 }
 
+// A file that holds no document: the message names it and says why.
+void ShowNotADocument(WorkspaceView& view, std::u16string_view path, const Failure& failure) {
+  std::u16string message(u"\u201C");
+  message += path;
+  message += u"\u201D is not a Torvane document: ";
+  message += failure.reason;
+  message += u'.';
+  view.showError(kLoadTitle, message);
+}
+
+// Whether the text alone, without the face name, is more than a document holds.
+bool TextIsRefused(const DocumentRecord& record) {
+  return std::holds_alternative<Failure>(EncodeRecord({record.bodyText, u"", 0}));
+}
+
 }  // namespace
 
-void SaveFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, FileAccess& files) {
+bool SaveFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, FileAccess& files) {
   // The record is taken before the dialog, so a cancelled save still leaves it for
   // "Reload Original" and "Print".
   state.currentDocument = RecordOfTextBox(view);
 
   GiveSettings(dialog, kSaveDialog);
-  if (!dialog.ShowSave()) return;
+  if (!dialog.ShowSave()) return false;
   const std::u16string path = dialog.FileName;
 
   const OrFailure<std::string> bytes = EncodeRecord(state.currentDocument);
   if (const auto* refused = std::get_if<Failure>(&bytes)) {
-    ShowFailure(view, kSaveTitle, u"Nothing was saved to", path, *refused);
-    return;
+    Failure shown = *refused;
+    // Plain text holds any text, of any length.
+    if (TextIsRefused(state.currentDocument)) {
+      shown.reason +=
+          u". To keep this text, save it with \u201CSave as Plain Text\u2026\u201D from the text "
+          u"box\u2019s context menu";
+    }
+    ShowFailure(view, kSaveTitle, u"Nothing was saved to", path, shown);
+    return false;
   }
   if (const auto failure = files.replaceFile(path, std::get<std::string>(bytes))) {
     ShowFailure(view, kSaveTitle, u"Could not save", path, *failure);
+    return false;
   }
+  state.fileText = FingerprintOf(state.currentDocument.bodyText);
+  return true;
 }
 
 void LoadFile(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog, FileAccess& files) {
@@ -122,39 +148,55 @@ void LoadFileAt(WorkspaceState& state, WorkspaceView& view, FileAccess& files,
     return;
   }
   const std::string& content = std::get<std::string>(bytes);
-  // A long text file also parses as a record, its first characters taken for the
-  // counts; a record Torvane writes never reads as text, since the high bytes of
-  // its face name's count and of its size are zero. So text is asked about first.
+  // A record Torvane writes never reads as text, since the high bytes of its face
+  // name's count and of its size are zero; so text is asked about first. An empty
+  // file is neither a document nor a text worth opening.
   if (content.size() > kLongestPlainText) {
     if (StartsAsPlainText(std::string_view(content).substr(0, kLongestReadableRecord))) {
       ShowFailure(view, kLoadTitle, u"Could not load", path,
                   {u"it is a plain text file longer than the 64 MiB Torvane opens"});
       return;
     }
-  } else if (const std::optional<std::u16string> text = DecodePlainText(content);
-             text && view.askYesNo(kLoadTitle, PlainTextQuestion(path))) {
-    LoadText(state, view, *text);
-    // The document's text is the box's, line breaks and all, as a save takes it.
-    state.currentDocument.bodyText = view.text();
-    return;
+  } else if (!content.empty()) {
+    if (std::optional<PlainText> plain = ReadPlainText(content)) {
+      // "No" leaves everything as it was.
+      if (!view.askYesNo(kLoadTitle, PlainTextQuestion(path))) return;
+      LoadText(state, view, plain->text);
+      // The document's text is the box's, line breaks and all, as a save takes it.
+      state.currentDocument.bodyText = view.text();
+      state.fileText = FingerprintOf(state.currentDocument.bodyText);
+      state.plainTextForm = plain->form;
+      return;
+    }
   }
   OrFailure<DocumentRecord> record = DecodeRecord(content);
   if (const auto* failure = std::get_if<Failure>(&record)) {
-    ShowFailure(view, kLoadTitle, u"Could not load", path, *failure);
+    ShowNotADocument(view, path, *failure);
+    return;
+  }
+  if (const std::optional<Failure> foreign =
+          NotWrittenByTorvane(std::get<DocumentRecord>(record))) {
+    ShowNotADocument(view, path, *foreign);
     return;
   }
   state.currentDocument = std::move(std::get<DocumentRecord>(record));
   LoadText(state, view, state.currentDocument.bodyText);
   view.setFont(FontForRecord(state.currentDocument, view.font()));
+  state.fileText = FingerprintOf(state.currentDocument.bodyText);
+  state.plainTextForm = {};
 }
 
-void SaveAsPlainText(WorkspaceView& view, CommonDialog& dialog, FileAccess& files) {
+void SaveAsPlainText(WorkspaceState& state, WorkspaceView& view, CommonDialog& dialog,
+                     FileAccess& files) {
   GiveSettings(dialog, kPlainTextDialog);
   if (!dialog.ShowSave()) return;
   const std::u16string path = dialog.FileName;
-  if (const auto failure = files.replaceFile(path, EncodeUtf8(view.text()))) {
+  const std::u16string text = view.text();
+  if (const auto failure = files.replaceFile(path, WritePlainText(text, state.plainTextForm))) {
     ShowFailure(view, kPlainTextTitle, u"Could not save", path, *failure);
+    return;
   }
+  state.fileText = FingerprintOf(text);
 }
 
 }  // namespace torvane

@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -10,6 +12,7 @@
 
 #include "document/open_files.h"
 #include "document/save_load.h"
+#include "document/unsaved_text.h"
 #include "print/print_command.h"
 #include "ui/app_icon.h"
 #include "ui/coloured_button.h"
@@ -48,8 +51,8 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) 
   setWindowIcon(AppIcon());
   PaintBackground(this, QPalette::Window, kWindowBackground);
   resize(ToPixels(kRestoredClientWidth), ToPixels(kRestoredClientHeight));
-  const WindowControls controls = createControls();
-  connectCommands(controls);
+  controls_ = std::make_unique<WindowControls>(createControls());
+  connectCommands(*controls_);
   OnWindowLoad(state_);
 }
 
@@ -69,6 +72,9 @@ WindowControls MainWindow::createControls() {
   const LayoutExtent extent = MainWindowExtent();
   controlsPane->setMinimumSize(ToPixels(extent.width), ToPixels(extent.height));
   area->setWidget(controlsPane);
+  // The pane fills the window when the window is larger than the layout; the text
+  // box then grows with it.
+  controlsPane->installEventFilter(this);
   auto* windowLayout = new QVBoxLayout(this);
   windowLayout->setContentsMargins(0, 0, 0, 0);
   windowLayout->addWidget(area);
@@ -76,6 +82,10 @@ WindowControls MainWindow::createControls() {
   WindowControls controls(controlsPane);
   LongTextEdit* textBox = controls.textBox();
   textBox->setFocus();
+  // The font dialog lists installed faces only: it starts on the one the box shows.
+  QFont startingFont = textBox->font();
+  startingFont.setFamily(QFontInfo(startingFont).family());
+  cdbDialog2_.setStartingFont(startingFont);
   ShowOwnActionsInContextMenu(textBox);
   AddShortcuts(this, controls);
   setAcceptDrops(true);
@@ -110,6 +120,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && controls_ != nullptr &&
+      watched == controls_->textBox()->parentWidget()) {
+    controls_->fitTextBox();
+    return false;
+  }
   // The box's viewport takes drops itself; files go to the window instead.
   const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
                     event->type() == QEvent::Drop;
@@ -122,6 +137,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     drop->acceptProposedAction();
   }
   return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (textMayBeClosed()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+// As editors ask: Save runs "Save File", and the window closes only once it saved.
+bool MainWindow::textMayBeClosed() {
+  if (!TextWouldBeLost(state_, *view_)) return true;
+  const QMessageBox::StandardButton answer = QMessageBox::warning(
+      this, QString::fromLatin1(kWindowCaption),
+      QStringLiteral("The text in the box has not been saved to a file. Save it before closing?"),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  switch (answer) {
+    case QMessageBox::Save:
+      return SaveFile(state_, *view_, cdbDialog2_, files_);
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MainWindow::connectCommands(const WindowControls& controls) {
@@ -142,7 +182,7 @@ void MainWindow::connectCommands(const WindowControls& controls) {
   auto* savePlainText = new QAction(QStringLiteral("Save as Plain Text\u2026"), textBox);
   savePlainText->setObjectName(QStringLiteral("actSavePlainText"));
   QObject::connect(savePlainText, &QAction::triggered, this,
-                   [this] { SaveAsPlainText(*view_, cdbDialog2_, files_); });
+                   [this] { SaveAsPlainText(state_, *view_, cdbDialog2_, files_); });
   textBox->addAction(savePlainText);
 }
 

@@ -36,14 +36,18 @@ class MainWindow final : public QWidget {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Text no file keeps is not lost by closing: the user is asked to save it first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   WindowControls createControls();
   void connectCommands(const WindowControls& controls);
+  bool textMayBeClosed();
 
   WorkspaceState state_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<QtWorkspaceView> view_;
+  std::unique_ptr<WindowControls> controls_;
   QtCommonDialog cdbDialog2_{this};
   QtFileAccess files_;
   QtPrinter printer_{this};

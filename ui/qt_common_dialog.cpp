@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include "ui/file_dialog_filter.h"
 #include "ui/text_conversion.h"
@@ -29,9 +30,30 @@ void HideEffects(QFontDialog& dialog) {
   }
 }
 
+// Qt adds the default extension to any name typed without one, even when a file
+// of exactly that name exists, so such a file ("README") could not be opened. Here
+// a name that names an existing file opens that file; any other still gets the
+// extension.
+class OpenFileDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (acceptMode() == AcceptOpen && nameEdit != nullptr) {
+      const QFileInfo typed(directory(), nameEdit->text());
+      if (!nameEdit->text().isEmpty() && typed.isFile()) setDefaultSuffix(QString());
+    }
+    QFileDialog::accept();
+  }
+};
+
 }  // namespace
 
-QtCommonDialog::QtCommonDialog(QWidget* parent) : parent_(parent), folder_(QDir::currentPath()) {}
+QtCommonDialog::QtCommonDialog(QWidget* parent)
+    : parent_(parent),
+      folder_(QDir::currentPath()),
+      startingFont_(parent != nullptr ? parent->font() : QFont()) {}
 
 bool QtCommonDialog::ShowOpen() {
   return showFileDialog(QFileDialog::AcceptOpen);
@@ -42,7 +64,7 @@ bool QtCommonDialog::ShowSave() {
 }
 
 bool QtCommonDialog::showFileDialog(QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent_, ToQString(DialogTitle));
+  OpenFileDialog dialog(parent_, ToQString(DialogTitle));
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(mode);
   // Opening offers only files that exist; saving asks before replacing one.
@@ -63,11 +85,13 @@ bool QtCommonDialog::showFileDialog(QFileDialog::AcceptMode mode) {
 }
 
 bool QtCommonDialog::ShowFont() {
-  QFont held = parent_ != nullptr ? parent_->font() : QFont();
-  if (!FontName.empty()) held.setFamily(ToQString(FontName));
-  held.setBold(FontBold);
-  held.setItalic(FontItalic);
-  if (FontSize > 0) held.setPointSizeF(FontSize);
+  QFont held = startingFont_;
+  if (!FontName.empty()) {
+    held.setFamily(ToQString(FontName));
+    held.setBold(FontBold);
+    held.setItalic(FontItalic);
+    if (FontSize > 0) held.setPointSizeF(FontSize);
+  }
 
   QFontDialog dialog(held, parent_);
   dialog.setOption(QFontDialog::DontUseNativeDialog);

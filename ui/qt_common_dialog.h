@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QFont>
 #include <QString>
 
 #include "workspace/common_dialog.h"
@@ -18,14 +19,20 @@ class QtCommonDialog final : public CommonDialog {
 
   bool ShowOpen() override;
   bool ShowSave() override;
-  // Opens on the font the properties last held, so it shows the previous choice.
+  // Opens on the font the properties last held, so it shows the previous choice;
+  // before any choice, on the starting font.
   bool ShowFont() override;
+
+  // What the font dialog shows before the user has chosen a font: the text box's
+  // own, so that OK without a change keeps the box as it is.
+  void setStartingFont(const QFont& font) { startingFont_ = font; }
 
  private:
   bool showFileDialog(QFileDialog::AcceptMode mode);
 
   QWidget* parent_;
   QString folder_;
+  QFont startingFont_;
 };
 
 }  // namespace torvane::ui

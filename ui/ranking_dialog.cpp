@@ -15,6 +15,7 @@
 #include "core/character_set.h"
 #include "ui/letter_frequency_chart.h"
 #include "ui/ranking_table_model.h"
+#include "ui/screen_fit.h"
 #include "ui/text_conversion.h"
 
 namespace torvane::ui {
@@ -43,23 +44,26 @@ std::vector<RankingRow> RowsFor(std::u16string_view source) {
   return rows;
 }
 
-QString SummaryLine(std::u16string_view source, RankedText origin, bool ranked) {
+QString SummaryLine(std::u16string_view source, RankedText origin, bool rankable) {
   const QString what = origin == RankedText::Captured
                            ? QStringLiteral(
                                  "the captured text (what the cipher commands work "
                                  "on, which may differ from the box)")
                            : QStringLiteral("the box's text");
-  if (!ranked) {
+  if (!rankable) {
     return QStringLiteral("Nothing to rank: %1 %2.")
         .arg(what,
              source.empty() ? QStringLiteral("is empty") : QStringLiteral("holds no letters"));
   }
   const auto resultLength = std::count_if(source.begin(), source.end(), InCharacterSet);
-  return QStringLiteral(
-             "Ranked %1 characters of %2. \"Automatic Decipher\" needs more than %3 word hits.")
-      .arg(static_cast<qlonglong>(source.size()))
+  const auto needs = static_cast<qlonglong>(NeedsCount(resultLength));
+  const auto ranked = static_cast<qlonglong>(source.size());
+  return QStringLiteral("Ranked %1 %2 of %3. \"Automatic Decipher\" needs more than %4 word %5.")
+      .arg(ranked)
+      .arg(ranked == 1 ? QStringLiteral("character") : QStringLiteral("characters"))
       .arg(what)
-      .arg(static_cast<qlonglong>(NeedsCount(resultLength)));
+      .arg(needs)
+      .arg(needs == 1 ? QStringLiteral("hit") : QStringLiteral("hits"));
 }
 
 }  // namespace
@@ -122,7 +126,9 @@ RankingDialog::RankingDialog(std::u16string_view source, RankedText origin, QWid
   selectionChanged();
   if (ranked) table_->selectRow(0);
   table_->setFocus();
-  resize(900, 640);
+  // Smaller on a small or high-scaled screen: the columns then scroll, and the
+  // chart stays below the table.
+  resize(SizeWithinScreen(this, QSize(900, 640)));
 }
 
 int RankingDialog::chosenAlphabet() const {

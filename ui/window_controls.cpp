@@ -92,6 +92,12 @@ WindowControls::WindowControls(QWidget* parent) {
   }
 }
 
+void WindowControls::fitTextBox() const {
+  const QWidget* pane = textBox_->parentWidget();
+  const PixelRect place = TextBoxPlace(pane->width(), pane->height());
+  textBox_->setGeometry(place.left, place.top, place.width, place.height);
+}
+
 std::map<ValueLabel, QLabel*> WindowControls::valueLabels() const {
   std::map<ValueLabel, QLabel*> labels;
   for (std::size_t index = 0; index < kValueLabelCount; ++index) {

@@ -29,6 +29,8 @@ class WindowControls {
 
   ColouredButton* button(Button id) const { return buttons_[static_cast<std::size_t>(id)]; }
   LongTextEdit* textBox() const { return textBox_; }
+  // The text box's right and bottom edges follow its pane's (TextBoxPlace).
+  void fitTextBox() const;
   std::map<ValueLabel, QLabel*> valueLabels() const;
 
  private:

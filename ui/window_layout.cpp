@@ -182,14 +182,23 @@ const ControlSpec& CaptionLabelOf(const ControlSpec& valueLabel) {
 }
 
 LayoutExtent MainWindowExtent() {
-  // The margin left of the buttons, kept on the far sides too.
-  constexpr int kMargin = 240;
   LayoutExtent extent{0, 0};
   for (const ControlSpec& entry : kControls) {
-    extent.width = std::max(extent.width, entry.left + entry.width + kMargin);
-    extent.height = std::max(extent.height, entry.top + entry.height + kMargin);
+    extent.width = std::max(extent.width, entry.left + entry.width + kLayoutMargin);
+    extent.height = std::max(extent.height, entry.top + entry.height + kLayoutMargin);
   }
   return extent;
+}
+
+PixelRect TextBoxPlace(int paneWidth, int paneHeight) {
+  const ControlSpec& box =
+      *std::find_if(kControls.begin(), kControls.end(),
+                    [](const ControlSpec& entry) { return entry.id.kind == ControlKind::TextBox; });
+  const int left = ToPixels(box.left);
+  const int top = ToPixels(box.top);
+  const int margin = ToPixels(kLayoutMargin);
+  return {left, top, std::max(ToPixels(box.width), paneWidth - margin - left),
+          std::max(ToPixels(box.height), paneHeight - margin - top)};
 }
 
 }  // namespace torvane::ui

@@ -112,4 +112,23 @@ struct LayoutExtent {
 };
 LayoutExtent MainWindowExtent();
 
+// The margin left of the buttons and above the labels, kept on the far sides too.
+inline constexpr int kLayoutMargin = 240;
+
+// A place in pixels.
+struct PixelRect {
+  int left;
+  int top;
+  int width;
+  int height;
+
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The text box's place on a pane of the given size in pixels: where the table puts
+// it, its right and bottom edges then following the pane's, the layout's margin
+// inside them, but never smaller than the table's size. Every other control keeps
+// the table's place whatever the size.
+PixelRect TextBoxPlace(int paneWidth, int paneHeight);
+
 }  // namespace torvane::ui

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "workspace/document_record.h"
+#include "workspace/plain_text_form.h"
+#include "workspace/text_fingerprint.h"
 
 namespace torvane {
 
@@ -21,6 +23,11 @@ struct WorkspaceState {
   std::int64_t opsPerSecond = 0;
   float runSeconds = 0;
   DocumentRecord currentDocument;
+  // The text last loaded from or saved to a file, so that closing knows whether
+  // the box holds work that no file keeps.
+  TextFingerprint fileText;
+  // The form of the last plain text file opened, which "Save as Plain Text…" keeps.
+  PlainTextForm plainTextForm;
 };
 
 }  // namespace torvane

@@ -46,8 +46,7 @@ TEST_F(OpeningFiles, AMissingOrBrokenFileIsReportedAndTheWindowKeepsItsText) {
     open({path});
     ASSERT_EQ(view.errors.size(), 1u);
     EXPECT_EQ(view.errors[0].first, u"Load File");
-    EXPECT_NE(view.errors[0].second.find(u"Could not load \u201C" + path + u"\u201D"),
-              std::u16string::npos);
+    EXPECT_NE(view.errors[0].second.find(u"\u201C" + path + u"\u201D"), std::u16string::npos);
     EXPECT_EQ(view.boxText, u"before");
     EXPECT_TRUE(state.textCaptured);
     EXPECT_EQ(view.label(ValueLabel::lblLength), u"");

@@ -53,5 +53,34 @@ TEST(PlainText, WritesUtf8WithTheLineBreaksAsTheyAre) {
   EXPECT_EQ(EncodeUtf8(std::u16string(1, char16_t{0xD800}) + u"x"), "\xEF\xBF\xBDx");
 }
 
+// A file's form is its first line break and its byte-order mark; writing puts
+// every line break of the text, of whatever kind, in that form.
+TEST(PlainText, KeepsTheFormOfTheFileItCameFrom) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    PlainTextForm form;
+  } cases[] = {
+      {"LF", "a\nb", {LineBreak::Lf, false}},
+      {"CR LF", "a\r\nb\r\n", {LineBreak::CrLf, false}},
+      {"CR", "a\rb", {LineBreak::Cr, false}},
+      {"a CR before LF", "a\rb\n", {LineBreak::Cr, false}},
+      {"no line break", "ab", {LineBreak::Lf, false}},
+      {"a byte-order mark", "\xEF\xBB\xBF\r\n", {LineBreak::CrLf, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<PlainText> read = ReadPlainText(c.bytes);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->form, c.form);
+  }
+  const std::u16string mixed = u"a\r\nb\nc\rd";
+  EXPECT_EQ(WritePlainText(mixed, {LineBreak::Lf, false}), "a\nb\nc\nd");
+  EXPECT_EQ(WritePlainText(mixed, {LineBreak::CrLf, true}),
+            "\xEF\xBB\xBF"
+            "a\r\nb\r\nc\r\nd");
+  EXPECT_EQ(WritePlainText(u"\r\n\r\n", {LineBreak::Cr, false}), "\r\r");
+}
+
 }  // namespace
 }  // namespace torvane::testing

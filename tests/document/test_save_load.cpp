@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/save_load.h"
+#include "document/unsaved_text.h"
 #include "tests/document/bytes.h"
 #include "tests/support/fake_common_dialog.h"
 #include "tests/support/fake_file_access.h"
@@ -24,6 +25,8 @@ struct Snapshot {
   TextBoxFont boxFont;
   std::map<ValueLabel, std::u16string> labels;
   std::size_t boxEdits;
+  TextFingerprint fileText;
+  PlainTextForm plainTextForm;
 
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
@@ -55,9 +58,9 @@ class FileCommands : public ::testing::Test {
   }
 
   Snapshot snapshot() const {
-    return {state.currentDocument, state.textCaptured, state.cipherNumber,
-            state.sourceText,      state.matchCount,   view.boxText,
-            view.boxFont,          view.labels,        view.setTextCalls.size()};
+    return {state.currentDocument,    state.textCaptured, state.cipherNumber, state.sourceText,
+            state.matchCount,         view.boxText,       view.boxFont,       view.labels,
+            view.setTextCalls.size(), state.fileText,     state.plainTextForm};
   }
 
   // The one error shown, which must name the file.
@@ -282,13 +285,17 @@ TEST_F(FileCommands, ASaveOfWhatTheFileCannotHoldIsRefusedAndNothingIsWritten) {
        u"the face name holds the character \u201C\u30E1\u201D (U+30E1) at position 1"},
       {"a text too long", std::u16string(70000, u'a'), u"Arial", u"the text takes 70000 bytes"},
   };
+  // A text the format cannot hold can still be kept as plain text; a face name cannot.
+  const std::u16string pointer = u"\u201CSave as Plain Text\u2026\u201D";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     view.errors.clear();
     view.boxText = c.text;
     view.boxFont.faceName = c.face;
     saveAs(kPath);
-    EXPECT_NE(onlyErrorMessage().find(c.reason), std::u16string::npos);
+    const std::u16string message = onlyErrorMessage();
+    EXPECT_NE(message.find(c.reason), std::u16string::npos);
+    EXPECT_EQ(message.find(pointer) != std::u16string::npos, c.face == u"Arial") << Narrow(message);
     EXPECT_EQ(files.replaceCalls, 0);
     EXPECT_EQ(state.currentDocument.bodyText, c.text);
   }
@@ -312,7 +319,7 @@ TEST_F(FileCommands, APlainTextFileIsOpenedAsTextOnlyWhenTheUserSaysYes) {
     EXPECT_EQ(view.questions[0].first, u"Load File");
     EXPECT_EQ(view.questions[0].second, question);
     if (!yes) {
-      EXPECT_NE(onlyErrorMessage().find(u"inside the text"), std::u16string::npos);
+      EXPECT_TRUE(view.errors.empty()) << "the user has answered; nothing more is said";
       EXPECT_EQ(snapshot(), before);
       continue;
     }
@@ -325,6 +332,96 @@ TEST_F(FileCommands, APlainTextFileIsOpenedAsTextOnlyWhenTheUserSaysYes) {
     EXPECT_FALSE(state.textCaptured);
     EXPECT_EQ(view.label(ValueLabel::lblLength), u"17");
     EXPECT_EQ(state.cipherNumber, 5) << "the counter goes on, as after a document";
+  }
+}
+
+// A text file of about 30 KB or more also parses as a record; "No" must not load
+// it as one.
+TEST_F(FileCommands, ALongTextFileAnsweredNoChangesNothing) {
+  std::string text;
+  while (text.size() < 40000) text += "The quick brown fox jumps over the lazy dog.\r\n";
+  files.files[kPath] = text;
+  workInProgress();
+  const Snapshot before = snapshot();
+  loadFrom(kPath);
+  EXPECT_EQ(view.questions.size(), 1u);
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_EQ(snapshot(), before);
+}
+
+// The record has no signature: what Torvane itself can write decides.
+TEST_F(FileCommands, ARecordTorvaneCouldNotHaveWrittenIsNoDocument) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::u16string reason;
+  } cases[] = {
+      {"a control character in the face name",
+       Bytes({1, 0, 'x', 5, 0, 'A', 'r', 0x01, 'a', 'l', 10, 0}),
+       u"its face name holds the byte 0x01 at position 3, which is not text"},
+      {"a line feed in the face name", Bytes({1, 0, 'x', 2, 0, 'A', '\n', 10, 0}),
+       u"the byte 0x0A at position 2"},
+      {"a byte Windows-1252 leaves unassigned in the face name",
+       Bytes({1, 0, 'x', 2, 0, 'A', 0x81, 10, 0}), u"the byte 0x81 at position 2"},
+      {"size 20000", Bytes({1, 0, 'x', 5, 0, 'A', 'r', 'i', 'a', 'l', 0x20, 0x4E}),
+       u"its point size 20000 is above the 1638 points a document can have"},
+      {"size 1639", Bytes({1, 0, 'x', 0, 0, 0x67, 0x06}), u"its point size 1639"},
+      {"a line feed alone in the text", Bytes({3, 0, 'a', '\n', 'b', 0, 0, 10, 0}),
+       u"its text holds a line feed without a carriage return at position 2"},
+      {"a carriage return alone in the text", Bytes({3, 0, 'a', '\r', 'b', 0, 0, 10, 0}),
+       u"a carriage return without a line feed at position 2"},
+      {"a carriage return ending the text", Bytes({2, 0, 'a', '\r', 0, 0, 10, 0}),
+       u"a carriage return without a line feed at position 2"},
+      {"a record cut short", Bytes({3, 0, 'a'}), u"the file ends inside the text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    workInProgress();
+    view.errors.clear();
+    files.files[kPath] = c.file;
+    const Snapshot before = snapshot();
+    loadFrom(kPath);
+    const std::u16string message = onlyErrorMessage();
+    EXPECT_EQ(message.find(u"\u201C" + kPath + u"\u201D is not a Torvane document: "), 0u)
+        << Narrow(message);
+    EXPECT_NE(message.find(c.reason), std::u16string::npos) << Narrow(message);
+    EXPECT_TRUE(view.questions.empty());
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+// Everything Torvane writes, and the format's own examples, load as before.
+TEST_F(FileCommands, EveryRecordTorvaneCanWriteStillLoads) {
+  const struct {
+    const char* name;
+    std::string file;
+    DocumentRecord record;
+  } cases[] = {
+      {"the 22-byte example",
+       Bytes({0x03, 0x00, 0x61, 0x62, 0x63, 0x0D, 0x00, 0x4D, 0x53, 0x20, 0x53,
+              0x61, 0x6E, 0x73, 0x20, 0x53, 0x65, 0x72, 0x69, 0x66, 0x0A, 0x00}),
+       {u"abc", u"MS Sans Serif", 10}},
+      {"six zero bytes", Bytes({0, 0, 0, 0, 0, 0}), {u"", u"", 0}},
+      {"a line break as 0D 0A",
+       Bytes({4, 0, 'a', '\r', '\n', 'b', 0, 0, 10, 0}),
+       {u"a\r\nb", u"", 10}},
+      {"size FF FF", Bytes({1, 0, 'x', 0, 0, 0xFF, 0xFF}), {u"x", u"", -1}},
+      {"size 1638", Bytes({1, 0, 'x', 0, 0, 0x66, 0x06}), {u"x", u"", 1638}},
+      {"a record before bytes that mean nothing",
+       Bytes({1, 0, 'x', 0, 0, 9, 0, 0x01, '\n', 0xFF}),
+       {u"x", u"", 9}},
+      {"a tab, Windows-1252 and a control character in the text",
+       Bytes({5, 0, '\t', 0x80, 0xE9, 0x01, 0x81, 0, 0, 9, 0}),
+       {u"\t\u20AC\u00E9\u0001\u0081", u"", 9}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.errors.clear();
+    files.files[kPath] = c.file;
+    loadFrom(kPath);
+    EXPECT_TRUE(view.errors.empty());
+    EXPECT_EQ(state.currentDocument, c.record);
+    EXPECT_EQ(view.boxText, c.record.bodyText);
   }
 }
 
@@ -380,30 +477,116 @@ TEST_F(FileCommands, LoadingAtAPathLoadsAsLoadFileDoesWithoutADialog) {
   EXPECT_EQ(view.label(ValueLabel::lblLength), u"5");
 }
 
+// An unchanged text goes back byte for byte: its line breaks and byte-order mark
+// as the file had them.
+TEST_F(FileCommands, SaveAsPlainTextWritesAPlainTextFileBackAsItWasRead) {
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"LF", "one\ntwo \xE2\x82\xAC\n\nthree"},
+      {"CR LF", "one\r\ntwo \xE2\x82\xAC\r\n\r\nthree\r\n"},
+      {"CR", "one\rtwo\r"},
+      {"a byte-order mark and LF", "\xEF\xBB\xBFone\ntwo\n"},
+      {"a byte-order mark and CR LF", "\xEF\xBB\xBFone\r\ntwo"},
+      {"no line break", "one"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    files.files[kPath] = c.file;
+    view.answerYes = true;
+    loadFrom(kPath);
+    // The window's box gives every line break as CR LF.
+    std::u16string shown;
+    for (std::size_t at = 0; at < view.boxText.size(); ++at) {
+      const char16_t character = view.boxText[at];
+      if (character != u'\r' && character != u'\n') {
+        shown += character;
+        continue;
+      }
+      shown += u"\r\n";
+      if (character == u'\r' && at + 1 < view.boxText.size() && view.boxText[at + 1] == u'\n') ++at;
+    }
+    view.boxText = shown;
+    const std::u16string out = u"/documents/out.txt";
+    dialog.answerFile(out);
+    SaveAsPlainText(state, view, dialog, files);
+    EXPECT_EQ(files.files[out], c.file);
+  }
+
+  // Typed text, or a document's, is written with LF and no mark.
+  view.errors.clear();
+  files.files[kPath] = Bytes({4, 0, 'a', '\r', '\n', 'b', 0, 0, 10, 0});
+  loadFrom(kPath);
+  dialog.answerFile(kPath);
+  SaveAsPlainText(state, view, dialog, files);
+  EXPECT_EQ(files.files[kPath], "a\nb");
+}
+
 TEST_F(FileCommands, SaveAsPlainTextWritesTheBoxAsUtf8AndNothingElse) {
   workInProgress();
+  state.plainTextForm = {LineBreak::CrLf, false};
   view.boxText = u"line one\r\nline \u20AC two\n";
   const Snapshot before = snapshot();
   dialog.answerFile(kPath);
-  SaveAsPlainText(view, dialog, files);
+  SaveAsPlainText(state, view, dialog, files);
   ASSERT_EQ(dialog.shows.size(), 1u);
   EXPECT_EQ(dialog.shows[0].kind, u"save");
   EXPECT_EQ(dialog.shows[0].DialogTitle, u"Save as Plain Text");
-  EXPECT_EQ(files.files[kPath], "line one\r\nline \xE2\x82\xAC two\n");
+  EXPECT_EQ(files.files[kPath], "line one\r\nline \xE2\x82\xAC two\r\n");
   EXPECT_TRUE(view.errors.empty());
-  EXPECT_EQ(snapshot(), before) << "the workspace and its document are left alone";
+  Snapshot expected = before;
+  expected.fileText = FingerprintOf(view.boxText);  // the text is now on file
+  EXPECT_EQ(snapshot(), expected) << "the workspace and its document are left alone";
 
   // Cancelled: nothing written.
   files.files.clear();
-  SaveAsPlainText(view, dialog, files);
+  SaveAsPlainText(state, view, dialog, files);
   EXPECT_TRUE(files.files.empty());
   EXPECT_EQ(files.replaceCalls, 1);
 
   files.replaceFailure = u"No space left on device";
   dialog.answerFile(kPath);
-  SaveAsPlainText(view, dialog, files);
+  SaveAsPlainText(state, view, dialog, files);
   EXPECT_NE(onlyErrorMessage().find(u"No space left"), std::u16string::npos);
   EXPECT_EQ(view.errors[0].first, u"Save as Plain Text");
+}
+
+// Closing asks only when the box holds a text that no file keeps.
+TEST_F(FileCommands, TextIsLostByClosingOnlyWhenItIsNotWhatAFileHolds) {
+  EXPECT_FALSE(TextWouldBeLost(state, view)) << "an empty box";
+  view.boxText = u"typed";
+  EXPECT_TRUE(TextWouldBeLost(state, view)) << "typed, never saved";
+
+  saveAs(kPath);
+  EXPECT_FALSE(TextWouldBeLost(state, view)) << "just saved";
+  view.boxText = u"typed!";
+  EXPECT_TRUE(TextWouldBeLost(state, view)) << "changed after the save";
+  view.boxText.clear();
+  EXPECT_FALSE(TextWouldBeLost(state, view)) << "erased";
+
+  view.boxText = u"changed";
+  dialog.answerFile(std::nullopt);
+  save();
+  EXPECT_TRUE(TextWouldBeLost(state, view)) << "a cancelled save keeps nothing";
+  files.replaceFailure = u"No space left on device";
+  saveAs(kPath);
+  EXPECT_TRUE(TextWouldBeLost(state, view)) << "a failed save keeps nothing";
+  files.replaceFailure.reset();
+
+  loadFrom(kPath);
+  EXPECT_EQ(view.boxText, u"typed");
+  EXPECT_FALSE(TextWouldBeLost(state, view)) << "just loaded";
+
+  files.files[u"/notes.txt"] = "plain";
+  view.answerYes = true;
+  loadFrom(u"/notes.txt");
+  EXPECT_FALSE(TextWouldBeLost(state, view)) << "a plain text just opened";
+  view.boxText = u"plain, edited";
+  EXPECT_TRUE(TextWouldBeLost(state, view));
+  dialog.answerFile(u"/notes.txt");
+  SaveAsPlainText(state, view, dialog, files);
+  EXPECT_FALSE(TextWouldBeLost(state, view)) << "saved as plain text";
 }
 
 }  // namespace

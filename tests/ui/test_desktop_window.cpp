@@ -78,9 +78,11 @@ TEST_F(OpeningFilesInTheWindow, AGoodFileLoadsAsLoadFileLoadsIt) {
 }
 
 TEST_F(OpeningFilesInTheWindow, AMissingOrBadFileIsReportedAndTheWindowStaysEmpty) {
-  for (const char* name : {"missing.txt", "bad.txt"}) {
+  for (const auto& [name, start] :
+       {std::pair{"missing.txt", "Could not load \u201C%1\u201D"},
+        std::pair{"bad.txt", "\u201C%1\u201D is not a Torvane document"}}) {
     const QString message = openNoting({path(name)});
-    EXPECT_TRUE(message.startsWith("Could not load \u201C" + path(name) + "\u201D"))
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8(start).arg(path(name))))
         << message.toStdString();
     EXPECT_EQ(boxText(), "");
     EXPECT_EQ(label("lblLength"), "");

@@ -1,7 +1,10 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
 
 #include "tests/support/window_fixture.h"
 #include "ui/window_layout.h"
@@ -25,15 +28,66 @@ TEST_F(MainWindowLook, FreshWindow) {
   EXPECT_EQ(window->focusWidget(), textBox());
 }
 
-TEST_F(MainWindowLook, EveryControlStaysWhereTheLayoutPutsItWhateverTheWindowSize) {
+TEST_F(MainWindowLook, EveryControlButTheBoxStaysWhereTheLayoutPutsItWhateverTheWindowSize) {
   for (const QSize size : {QSize(300, 200), QSize(1600, 1000)}) {
     window->showNormal();
     window->resize(size);
     for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
+      if (entry.id.kind == ui::ControlKind::TextBox) continue;
       const QWidget* widget = control<QWidget>(entry.name);
       const QRect expected(entry.left / 15, entry.top / 15, entry.width / 15, entry.height / 15);
       EXPECT_EQ(widget->geometry(), expected) << entry.name;
       EXPECT_EQ(widget->isVisible(), true) << entry.name;
+    }
+  }
+}
+
+// The box's right and bottom edges keep the layout's margin (16 px) from the
+// window's, and the box is never smaller than the table makes it; its top left
+// corner and every other control stay where the table puts them.
+TEST_F(MainWindowLook, TheTextBoxGrowsWithTheWindow) {
+  const ui::LayoutExtent extent = ui::MainWindowExtent();
+  const QSize layoutSize(ui::ToPixels(extent.width), ui::ToPixels(extent.height));
+  ASSERT_EQ(layoutSize, QSize(745, 545));
+  const struct {
+    const char* name;
+    QSize window;  // empty: maximised on the screen
+    QRect box;
+  } cases[] = {
+      {"the layout's size", layoutSize, QRect(112, 72, 745 - 16 - 112, 457)},
+      {"smaller: the table's size, and the window scrolls", QSize(400, 300),
+       QRect(112, 72, 745 - 16 - 112, 457)},
+      {"1280 x 1024", QSize(1280, 1024), QRect(112, 72, 1280 - 16 - 112, 1024 - 16 - 72)},
+      {"maximised", QSize(), QRect()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.window.isEmpty()) {
+      window->showMaximized();
+    } else {
+      window->showNormal();
+      window->resize(c.window);
+    }
+    QTest::qWait(20);
+    // The controls' pane fills the window, or has the layout's size and scrolls.
+    const QSize pane = window->size().expandedTo(layoutSize);
+    const QRect expectedBox = c.box.isValid()
+                                  ? c.box
+                                  : QRect(112, 72, std::max(529, pane.width() - 16 - 112),
+                                          std::max(457, pane.height() - 16 - 72));
+    if (c.window.isEmpty()) {
+      // Within a pixel: the screen's size need not divide by the scale.
+      const QRect screen = window->screen()->availableGeometry();
+      EXPECT_LE(std::abs(window->frameGeometry().width() - screen.width()), 1);
+      EXPECT_LE(std::abs(window->frameGeometry().height() - screen.height()), 1);
+    }
+    EXPECT_EQ(textBox()->geometry(), expectedBox);
+    EXPECT_GE(textBox()->width(), 7935 / 15);
+    EXPECT_GE(textBox()->height(), 6855 / 15);
+    for (const ui::ControlSpec& entry : ui::MainWindowControls()) {
+      if (entry.id.kind == ui::ControlKind::TextBox) continue;
+      const QRect expected(entry.left / 15, entry.top / 15, entry.width / 15, entry.height / 15);
+      EXPECT_EQ(control<QWidget>(entry.name)->geometry(), expected) << entry.name;
     }
   }
 }

@@ -396,6 +396,27 @@ TEST_F(RankingWindow, TheChartDescribesTheSelectedResult) {
   });
 }
 
+// "1 word hit", "1 character": the singular for one.
+TEST(RankingSummary, SaysOneInTheSingular) {
+  const struct {
+    std::u16string_view text;
+    const char* says;
+  } cases[] = {
+      {u"Khoor wkhuh!",
+       "Ranked 12 characters of the box's text. \"Automatic Decipher\" needs "
+       "more than 1 word hit."},
+      {u"Khoor wkhuh, pb iulhqg!", "needs more than 1 word hit."},
+      {u"A",
+       "Ranked 1 character of the box's text. \"Automatic Decipher\" needs more than 0 "
+       "word hits."},
+      {u"Khoor wkhuh, pb iulhqg, krz duh brx?", "needs more than 2 word hits."},
+  };
+  for (const auto& c : cases) {
+    RankingDialog dialog(c.text, ui::RankedText::Box);
+    EXPECT_TRUE(Summary(&dialog).endsWith(c.says)) << Summary(&dialog).toStdString();
+  }
+}
+
 TEST(MostFrequentLetters, ListsAtMostFiveInOrderWithTiesAlphabetical) {
   std::array<std::int64_t, 26> counts{};
   EXPECT_EQ(ui::MostFrequentLetters(counts), "no letters");
