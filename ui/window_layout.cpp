@@ -194,11 +194,17 @@ PixelRect TextBoxPlace(int paneWidth, int paneHeight) {
   const ControlSpec& box =
       *std::find_if(kControls.begin(), kControls.end(),
                     [](const ControlSpec& entry) { return entry.id.kind == ControlKind::TextBox; });
+  const LayoutExtent extent = MainWindowExtent();
   const int left = ToPixels(box.left);
   const int top = ToPixels(box.top);
-  const int margin = ToPixels(kLayoutMargin);
-  return {left, top, std::max(ToPixels(box.width), paneWidth - margin - left),
-          std::max(ToPixels(box.height), paneHeight - margin - top)};
+  const int width = ToPixels(box.width);
+  const int height = ToPixels(box.height);
+  // The gaps the table leaves right of and below the box stay as the pane grows,
+  // so at the table's own size the box is exactly where the table puts it.
+  const int rightGap = ToPixels(extent.width) - left - width;
+  const int bottomGap = ToPixels(extent.height) - top - height;
+  return {left, top, std::max(width, paneWidth - rightGap - left),
+          std::max(height, paneHeight - bottomGap - top)};
 }
 
 }  // namespace torvane::ui

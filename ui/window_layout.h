@@ -126,9 +126,9 @@ struct PixelRect {
 };
 
 // The text box's place on a pane of the given size in pixels: where the table puts
-// it, its right and bottom edges then following the pane's, the layout's margin
-// inside them, but never smaller than the table's size. Every other control keeps
-// the table's place whatever the size.
+// it, its right and bottom edges then following the pane's at the gaps the table
+// leaves beside them, but never smaller than the table's size. Every other control
+// keeps the table's place whatever the size.
 PixelRect TextBoxPlace(int paneWidth, int paneHeight);
 
 }  // namespace torvane::ui

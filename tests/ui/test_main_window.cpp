@@ -54,10 +54,11 @@ TEST_F(MainWindowLook, TheTextBoxGrowsWithTheWindow) {
     QSize window;  // empty: maximised on the screen
     QRect box;
   } cases[] = {
-      {"the layout's size", layoutSize, QRect(112, 72, 745 - 16 - 112, 457)},
-      {"smaller: the table's size, and the window scrolls", QSize(400, 300),
-       QRect(112, 72, 745 - 16 - 112, 457)},
-      {"1280 x 1024", QSize(1280, 1024), QRect(112, 72, 1280 - 16 - 112, 1024 - 16 - 72)},
+      {"the layout's size: the table's place", layoutSize, QRect(112, 72, 529, 457)},
+      {"smaller: the table's place, and the window scrolls", QSize(400, 300),
+       QRect(112, 72, 529, 457)},
+      {"1280 x 1024: the table's gaps kept right and below", QSize(1280, 1024),
+       QRect(112, 72, 1280 - 104 - 112, 1024 - 16 - 72)},
       {"maximised", QSize(), QRect()},
   };
   for (const auto& c : cases) {
@@ -73,7 +74,7 @@ TEST_F(MainWindowLook, TheTextBoxGrowsWithTheWindow) {
     const QSize pane = window->size().expandedTo(layoutSize);
     const QRect expectedBox = c.box.isValid()
                                   ? c.box
-                                  : QRect(112, 72, std::max(529, pane.width() - 16 - 112),
+                                  : QRect(112, 72, std::max(529, pane.width() - 104 - 112),
                                           std::max(457, pane.height() - 16 - 72));
     if (c.window.isEmpty()) {
       // Within a pixel: the screen's size need not divide by the scale.
