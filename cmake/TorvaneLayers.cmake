@@ -6,10 +6,14 @@
 # library does not link fails to compile.
 
 # Gives `target`'s users (and, unless INTERFACE, `target` itself) the headers of
-# `folder` as "folder/name.h".
+# `folder` as "folder/name.h". A folder inside another ("ui/textbox") gets a
+# directory of its own that holds that folder alone, so the library of ui/textbox
+# reaches "ui/textbox/name.h" but nothing else of ui/.
 function(torvane_folder_headers target folder)
-  set(root ${PROJECT_BINARY_DIR}/layers/${folder})
-  file(MAKE_DIRECTORY ${root})
+  string(REPLACE "/" "_" name ${folder})
+  set(root ${PROJECT_BINARY_DIR}/layers/${name})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")

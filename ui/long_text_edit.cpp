@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "ui/box_line_breaks.h"
+#include "ui/common/text_conversion.h"
 #include "ui/long_text_accessible.h"
-#include "ui/text_conversion.h"
 
 namespace torvane::ui {
 namespace {

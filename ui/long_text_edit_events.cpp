@@ -11,9 +11,9 @@
 #include <algorithm>
 
 #include "ui/box_line_breaks.h"
+#include "ui/common/text_conversion.h"
 #include "ui/long_text_edit.h"
 #include "ui/text_box_keys.h"
-#include "ui/text_conversion.h"
 
 namespace torvane::ui {
 

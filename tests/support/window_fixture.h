@@ -11,7 +11,7 @@
 
 #include "tests/support/manual_clock.h"
 #include "ui/long_text_edit.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace torvane::testing {
 

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <string>
 
+#include "ui/common/text_conversion.h"
 #include "ui/long_text_edit.h"
-#include "ui/text_conversion.h"
 
 namespace torvane::ui {
 namespace {
