@@ -107,6 +107,17 @@ constexpr bool LeavesTheTextBoxItsKeys() {
 }
 static_assert(LeavesTheTextBoxItsKeys(), "a command takes a key the text box uses on X11");
 
+// The keys of a shortcut, the platform's first one first.
+QList<QKeySequence> KeysOf(const ShortcutSpec& shortcut) {
+  if (shortcut.standard != QKeySequence::UnknownKey) {
+    QList<QKeySequence> standard = QKeySequence::keyBindings(shortcut.standard);
+    // Some platforms bind no key to a standard command (offscreen has no Quit).
+    if (!standard.isEmpty() || shortcut.keys == nullptr) return standard;
+  }
+  if (shortcut.keys == nullptr) return {};
+  return {QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText)};
+}
+
 const ControlSpec& ButtonRow(Button button) {
   const auto controls = MainWindowControls();
   return *std::find_if(controls.begin(), controls.end(), [button](const ControlSpec& entry) {
@@ -135,16 +146,6 @@ QAction* MakeAction(const CommandSpec& command, const CommandTargets& targets, Q
 }
 
 }  // namespace
-
-QList<QKeySequence> KeysOf(const ShortcutSpec& shortcut) {
-  if (shortcut.standard != QKeySequence::UnknownKey) {
-    QList<QKeySequence> standard = QKeySequence::keyBindings(shortcut.standard);
-    // Some platforms bind no key to a standard command (offscreen has no Quit).
-    if (!standard.isEmpty() || shortcut.keys == nullptr) return standard;
-  }
-  if (shortcut.keys == nullptr) return {};
-  return {QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText)};
-}
 
 std::span<const CommandSpec> WindowCommands() {
   return kCommands;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QKeySequence>
-#include <QList>
 #include <optional>
 #include <span>
 
@@ -31,9 +30,6 @@ struct ShortcutSpec {
   QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
   const char* keys = nullptr;
 };
-
-// The keys of a shortcut, the platform's first one first.
-QList<QKeySequence> KeysOf(const ShortcutSpec& shortcut);
 
 // What the window's commands work on: the window's state and its Qt adapters.
 struct CommandTargets {
