@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/character_set.h"
+#include "core/vector_paths.h"
 
 // The search reads a text as the passes leave it (characters outside the set
 // dropped), one byte per character: all that a common word needs to know is the
@@ -38,10 +39,9 @@ inline constexpr std::size_t kEncodeSlack = 64;
 
 // Writes the codes of the input's characters of the set, in order, to `out`
 // (room for input.size() + kEncodeSlack); returns how many.
-// Picks the loop for this processor: EncodeLettersAvx512 where HasAvx512Loops(),
-// EncodeLettersScalar everywhere else.
-std::size_t EncodeLetters(std::u16string_view input, std::uint8_t* out);
-std::size_t EncodeLettersScalar(std::u16string_view input, std::uint8_t* out);
+std::size_t EncodeLetters(std::u16string_view input, std::uint8_t* out,
+                          Loops loops = FastestLoops());
+std::size_t EncodeLettersPortable(std::u16string_view input, std::uint8_t* out);
 // Built for x86-64 alone (search_letter_codes_avx512.cpp).
 std::size_t EncodeLettersAvx512(std::u16string_view input, std::uint8_t* out);
 

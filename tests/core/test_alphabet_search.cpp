@@ -141,13 +141,13 @@ void ExpectSameCountsAsTheLiteralSearch(std::u16string_view source) {
   const auto literal = testing::LiteralHitsOfEveryAlphabet(source);
   const auto resultLength =
       static_cast<std::int64_t>(ForwardPass(source, AlphabetByNumber(1)).text.size());
-  for (const search::ScanLoops loops : {search::ScanLoops::Fastest, search::ScanLoops::Portable}) {
+  for (const Loops loops : {FastestLoops(), Loops::Portable}) {
     const search::AlphabetHits fast = search::CountHitsOfEveryAlphabet(source, loops);
     EXPECT_EQ(fast.resultLength, resultLength);
     for (int n = 1; n <= kAlphabetCount; ++n) {
       EXPECT_EQ(fast.hits[static_cast<std::size_t>(n - 1)],
                 literal[static_cast<std::size_t>(n - 1)])
-          << "alphabet " << n << (loops == search::ScanLoops::Fastest ? " fastest" : " portable");
+          << "alphabet " << n << (loops == Loops::Avx512 ? " avx512" : " portable");
     }
   }
 }
