@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/character_class.h"
 #include "core/english_trigrams.h"
 
 namespace torvane::english {
@@ -26,15 +27,13 @@ struct LetterModel {
 // The model, built once from the counts.
 const LetterModel& EnglishLetterModel();
 
-// The state of a character: 0 to 25 for a letter (case folded), kNotALetter for
+// The state of a character: 0 to 25 for a letter (case folded), kNonLetterState for
 // the other characters of the set, kOutsideTheSet for those every pass drops.
 inline constexpr int kOutsideTheSet = kStateCount;
 
 constexpr int StateOf(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return c - u'A';
-  if (c >= u'a' && c <= u'z') return c - u'a';
-  if (c >= 32 && c <= 126 && c != u'"') return kNotALetter;
-  return kOutsideTheSet;
+  if (IsLetter(c)) return LetterIndex(c);
+  return InCharacterSet(c) ? kNonLetterState : kOutsideTheSet;
 }
 
 }  // namespace torvane::english

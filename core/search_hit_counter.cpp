@@ -38,7 +38,7 @@ AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, Loops loops) {
     }
   }
   // The end of the text ends every word, like a character that is not a letter.
-  std::fill_n(codes.get() + held, kLookahead, kNotALetter);
+  std::fill_n(codes.get() + held, kLookahead, kNonLetterCode);
   scanCodes(held);
 
   result.hits = scan->hitsOfEveryAlphabet();

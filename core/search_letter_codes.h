@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/character_set.h"
+#include "core/character_class.h"
 #include "core/vector_paths.h"
 
 // The search reads a text as the passes leave it (characters outside the set
@@ -13,16 +13,16 @@
 // letter and its case.
 namespace torvane::search {
 
-inline constexpr std::uint8_t kCapitalFlag = 32;  // added to a capital's letter index
-inline constexpr std::uint8_t kNotALetter = 64;   // a character of the set that is not a letter
-inline constexpr std::uint8_t kDropped = 0xFF;    // outside the set: no code at all
+inline constexpr std::uint8_t kCapitalFlag = 32;    // added to a capital's letter index
+inline constexpr std::uint8_t kNonLetterCode = 64;  // a character of the set that is not a letter
+inline constexpr std::uint8_t kDropped = 0xFF;      // outside the set: no code at all
 
-// 0 to 25 for a small letter, 32 to 57 for a capital, kNotALetter for the rest of
+// 0 to 25 for a small letter, 32 to 57 for a capital, kNonLetterCode for the rest of
 // the set, kDropped for every other character.
 constexpr std::uint8_t LetterCode(char16_t c) {
-  if (c >= u'a' && c <= u'z') return static_cast<std::uint8_t>(c - u'a');
-  if (c >= u'A' && c <= u'Z') return static_cast<std::uint8_t>(kCapitalFlag + (c - u'A'));
-  return InCharacterSet(c) ? kNotALetter : kDropped;
+  if (IsSmallLetter(c)) return static_cast<std::uint8_t>(LetterIndex(c));
+  if (IsCapitalLetter(c)) return static_cast<std::uint8_t>(kCapitalFlag + LetterIndex(c));
+  return InCharacterSet(c) ? kNonLetterCode : kDropped;
 }
 
 // The code of every character below 128; every other character is kDropped.

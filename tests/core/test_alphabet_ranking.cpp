@@ -350,7 +350,7 @@ TEST(RankingStateSlots, VectorLoopGivesThePortableSlots) {
     std::vector<std::uint8_t> codes(count);
     for (std::uint8_t& code : codes) {
       const std::uint32_t kind = random() % 4;
-      code = kind == 3 ? search::kNotALetter
+      code = kind == 3 ? search::kNonLetterCode
                        : static_cast<std::uint8_t>(kinds[kind % 3] + random() % 26);
     }
     const std::array<std::uint8_t, 2> before = {
