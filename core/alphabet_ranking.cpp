@@ -14,7 +14,7 @@ namespace torvane {
 namespace {
 
 using english::EnglishLetterModel;
-using english::kNonLetterState;
+using english::kNotALetter;
 using english::kOutsideTheSet;
 using english::kStateCount;
 using english::LetterModel;
@@ -61,7 +61,7 @@ double ScoreFromCounts(const ranking::SourceStates& counted, const CipherAlphabe
     renamed[static_cast<std::size_t>(letter)] =
         LetterIndex(alphabet.forwardTable()[static_cast<std::size_t>(u'A' + letter)]);
   }
-  renamed[kNonLetterState] = kNonLetterState;
+  renamed[kNotALetter] = kNotALetter;
 
   std::int64_t total = 0;
   if (counted.stateCount >= 1) {

@@ -27,13 +27,13 @@ struct LetterModel {
 // The model, built once from the counts.
 const LetterModel& EnglishLetterModel();
 
-// The state of a character: 0 to 25 for a letter (case folded), kNonLetterState for
+// The state of a character: 0 to 25 for a letter (case folded), kNotALetter for
 // the other characters of the set, kOutsideTheSet for those every pass drops.
 inline constexpr int kOutsideTheSet = kStateCount;
 
 constexpr int StateOf(char16_t c) {
   if (IsLetter(c)) return LetterIndex(c);
-  return InCharacterSet(c) ? kNonLetterState : kOutsideTheSet;
+  return InCharacterSet(c) ? kNotALetter : kOutsideTheSet;
 }
 
 }  // namespace torvane::english

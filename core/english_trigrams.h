@@ -9,7 +9,7 @@ namespace torvane::english {
 // every other character of the cipher's set. Characters outside the set have
 // no state: every pass drops them.
 inline constexpr int kStateCount = 27;
-inline constexpr int kNonLetterState = 26;
+inline constexpr int kNotALetter = 26;
 inline constexpr int kTrigramCount = kStateCount * kStateCount * kStateCount;
 
 constexpr int TrigramIndex(int first, int second, int third) {

@@ -11,7 +11,7 @@ void StateSlotsPortable(const std::uint8_t* codes, std::size_t count, std::uint8
                         std::uint16_t* slots) {
   for (std::size_t at = 0; at < count; ++at) {
     const std::uint8_t code = codes[at];
-    const auto state = code == search::kNonLetterCode ? std::uint8_t{english::kNonLetterState}
+    const auto state = code == search::kNonLetterCode ? std::uint8_t{english::kNotALetter}
                                                       : static_cast<std::uint8_t>(code & 31);
     states[at + 2] = state;
     slots[at] =

@@ -22,7 +22,7 @@ __mmask64 FirstOf64(std::size_t count) {
 TORVANE_AVX512 void StateSlotsAvx512(const std::uint8_t* codes, std::size_t count,
                                      std::uint8_t* states, std::uint16_t* slots) {
   const __m512i nonLetterCode = _mm512_set1_epi8(static_cast<char>(search::kNonLetterCode));
-  const __m512i nonLetterState = _mm512_set1_epi8(static_cast<char>(english::kNonLetterState));
+  const __m512i nonLetterState = _mm512_set1_epi8(static_cast<char>(english::kNotALetter));
   const __m512i letterBits = _mm512_set1_epi8(31);
   for (std::size_t at = 0; at < count; at += 64) {
     const __mmask64 present = FirstOf64(count - at);

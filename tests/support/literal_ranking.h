@@ -31,7 +31,7 @@ inline double LiteralScore(std::u16string_view result) {
     }
   }
   const auto state = [&](std::size_t at) {
-    return folded[at] == ' ' ? english::kNonLetterState : folded[at] - 'a';
+    return folded[at] == ' ' ? english::kNotALetter : folded[at] - 'a';
   };
   const english::LetterModel& model = english::EnglishLetterModel();
   std::int64_t cost = 0;
