@@ -6,8 +6,9 @@
 
 namespace torvane::ui {
 
-// The box keeps paragraphs apart with U+2029 (and line separators U+2028); the
-// commands count a line break as CR LF.
+// For a QPlainTextEdit, the box before (a benchmark compares with it), whose
+// document keeps paragraphs apart with U+2029 (and lines with U+2028); the
+// commands count a line break as CR LF. Today's box stores one LF (text_store.h).
 std::u16string BoxTextToCommandText(const QString& raw);
 
 // CR LF, a lone LF or a lone CR each become one line break in the box.

@@ -47,7 +47,8 @@ struct Length {
   std::size_t characters;
 };
 // A few rows, and a text of many segments and pages.
-constexpr Length kLengths[] = {{"short", 300}, {"long", 300'000}};
+constexpr Length kLong = {"long", 300'000};
+constexpr Length kLengths[] = {{"short", 300}, kLong};
 
 // One box on its own, shown, with a fixed size and font.
 class TextBox : public ::testing::TestWithParam<Length> {
@@ -185,9 +186,11 @@ TEST_P(TextBox, ResizingRewrapsAndKeepsTheText) {
   EXPECT_TRUE(Same(box.toPlainText(), text));
 }
 
-TEST_P(TextBox, PagesAndTheEndScrollIntoView) {
-  const std::u16string text = load(GetParam().characters);
-  if (text.size() < 10'000) GTEST_SKIP() << "one screen";
+// Paging needs a text of many pages: the long one alone.
+using LongTextBox = TextBox;
+
+TEST_F(LongTextBox, PagesAndTheEndScrollIntoView) {
+  const std::u16string text = load(kLong.characters);
   const std::size_t pageBelow = rowStart(rowsShown());
   box.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(rowStart(0), pageBelow) << "a page down shows the next page's rows";
