@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -39,6 +40,7 @@ bool LongTextEdit::handleKey(QKeyEvent* event) {
         const std::optional<qreal> goal = goalX_;
         moveCaret(to, binding->select);
         goalX_ = goal;
+        if (binding->select) offerPrimarySelection();
         return true;
       }
       case KeyAction::SelectAll:
@@ -72,13 +74,12 @@ bool LongTextEdit::handleKey(QKeyEvent* event) {
         deleteForward(true);
         return true;
       case KeyAction::DeleteEndOfLine: {
-        // As QPlainTextEdit: to the end of the row, or the selection.
-        if (textCursor().hasSelection()) {
-          deleteSelection();
-        } else {
-          const Row row = rowAt(caret_);
-          edit(caret_, row.end - std::min(row.end, caret_), {}, false);
-        }
+        // As QPlainTextEdit: from the anchor to the end of the line (not of the
+        // row); just before the line's end, the last character.
+        const std::size_t lineEnd = text_.lineEnd(caret_);
+        const std::size_t to = caret_ + 1 == lineEnd ? nextCharacter(caret_) : lineEnd;
+        const std::size_t from = std::min(anchor_, std::min(to, caret_));
+        edit(from, std::max(anchor_, to) - from, {}, false);
         return true;
       }
       case KeyAction::DeleteLine: {
@@ -231,9 +232,56 @@ void LongTextEdit::mousePressEvent(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   goalX_.reset();
+  if (isTripleClick(event->position().toPoint())) {
+    tripleClick_.stop();
+    selecting_ = false;
+    selectLineAt(positionAt(event->position().toPoint()));
+    offerPrimarySelection();
+    return;
+  }
   selecting_ = true;
   moveCaret(positionAt(event->position().toPoint()),
             event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+bool LongTextEdit::isTripleClick(const QPoint& point) const {
+  return tripleClick_.isActive() &&
+         (point - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance();
+}
+
+// A QMimeData that reads a long selection only when another program asks for
+// it, so that selecting 100 MiB with the keys does not copy it at every key.
+class LazySelection final : public QMimeData {
+ public:
+  LazySelection(const LongTextEdit* box, std::size_t start, std::size_t end)
+      : box_(box), start_(start), end_(end) {}
+  QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+ protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType) const override {
+    if (!box_ || !mimeType.startsWith(QLatin1String("text/plain"))) return {};
+    return box_->textRange(start_, end_);
+  }
+
+ private:
+  QPointer<const LongTextEdit> box_;
+  std::size_t start_;
+  std::size_t end_;
+};
+
+// On X11 the selection, however it was made, is what a middle click pastes.
+void LongTextEdit::offerPrimarySelection() {
+  QClipboard* clipboard = QApplication::clipboard();
+  const TextCaret selection = textCursor();
+  if (!clipboard->supportsSelection() || !selection.hasSelection()) return;
+  constexpr std::size_t kCopiedAtOnce = std::size_t{1} << 16;
+  if (selection.selectionEnd() - selection.selectionStart() <= kCopiedAtOnce) {
+    clipboard->setText(selectedText(), QClipboard::Selection);
+  } else {
+    clipboard->setMimeData(
+        new LazySelection(this, selection.selectionStart(), selection.selectionEnd()),
+        QClipboard::Selection);
+  }
 }
 
 void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
@@ -249,15 +297,15 @@ void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
 void LongTextEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
   selecting_ = false;
-  QClipboard* clipboard = QApplication::clipboard();
-  if (clipboard->supportsSelection() && textCursor().hasSelection()) {
-    clipboard->setText(selectedText(), QClipboard::Selection);
-  }
+  offerPrimarySelection();
 }
 
 void LongTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(event);
   selectWordAt(positionAt(event->position().toPoint()));
+  offerPrimarySelection();
+  doubleClickPoint_ = event->position().toPoint();
+  tripleClick_.start(QApplication::doubleClickInterval(), this);
 }
 
 void LongTextEdit::focusInEvent(QFocusEvent* event) {
@@ -273,23 +321,46 @@ void LongTextEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void LongTextEdit::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == tripleClick_.timerId()) return tripleClick_.stop();
   if (event->timerId() != blink_.timerId()) return QAbstractScrollArea::timerEvent(event);
   caretShown_ = !caretShown_;
   viewport()->update(caretRect().adjusted(-2, 0, 2, 0));
 }
 
 void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0 ||
+                     event->preeditString() != preedit_;
+  // As QPlainTextEdit: the selection goes first; the replacement range counts
+  // from the caret then, and is left alone where it would leave the text.
+  if (input) deleteSelection();
   if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-    const TextCaret selection = textCursor();
-    std::size_t start = selection.selectionStart();
-    std::size_t end = selection.selectionEnd();
-    if (!selection.hasSelection() && event->replacementLength() > 0) {
-      const auto shifted = static_cast<long long>(caret_) + event->replacementStart();
-      start = static_cast<std::size_t>(
-          std::clamp<long long>(shifted, 0, static_cast<long long>(text_.size())));
-      end = std::min(text_.size(), start + static_cast<std::size_t>(event->replacementLength()));
+    const auto size = static_cast<long long>(text_.size());
+    const auto caret = static_cast<long long>(caret_);
+    long long start = caret + event->replacementStart();
+    if (start < 0 || start > size) start = caret;
+    long long end = start + event->replacementLength();
+    if (end < 0 || end > size) end = start;
+    const std::u16string inserted = WithLfBreaks(ToU16View(event->commitString()));
+    // The caret keeps its place unless the change is at or before it.
+    long long after = caret;
+    if (caret >= start) {
+      after = caret <= end ? start + static_cast<long long>(inserted.size())
+                           : caret - (end - start) + static_cast<long long>(inserted.size());
     }
-    edit(start, end - start, WithLfBreaks(ToU16View(event->commitString())), false);
+    edit(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), inserted, false);
+    moveCaret(static_cast<std::size_t>(after), false);
+  }
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type != QInputMethodEvent::Selection) continue;
+    // Counted from the start of what ImSurroundingText gave: the caret's segment.
+    const std::size_t base = SegmentAt(text_, caret_).start;
+    const auto clamp = [this](long long pos) {
+      return static_cast<std::size_t>(
+          std::clamp<long long>(pos, 0, static_cast<long long>(text_.size())));
+    };
+    const long long start = static_cast<long long>(base) + attribute.start;
+    anchor_ = clamp(start);
+    moveCaret(clamp(start + attribute.length), true);
   }
   preedit_ = event->preeditString();
   viewport()->update();
