@@ -166,6 +166,7 @@ class LongTextEdit final : public QAbstractScrollArea {
   void insertTyped(const QString& text);
   void deleteBackward(bool word);
   void deleteForward(bool word);
+  void commitInput(const QString& commit, int replacementStart, int replacementLength);
 
   // The caret.
   std::size_t moved(std::size_t from, CaretMove move);

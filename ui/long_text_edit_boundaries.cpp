@@ -113,6 +113,13 @@ std::size_t PreviousWordIn(const std::u16string& chars, std::size_t at) {
   return at;
 }
 
+// QTextBoundaryFinder can put a grapheme boundary between the halves of a pair
+// (seen after an Indic conjunct earlier in the window): never stop there.
+bool SplitsPair(const TextStore& text, std::size_t pos) {
+  return pos > 0 && pos < text.size() && QChar::isLowSurrogate(text.at(pos)) &&
+         QChar::isHighSurrogate(text.at(pos - 1));
+}
+
 }  // namespace
 
 std::size_t NextClusterBoundary(const TextStore& text, std::size_t pos) {
@@ -124,7 +131,8 @@ std::size_t NextClusterBoundary(const TextStore& text, std::size_t pos) {
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, ToQ(window.chars));
   finder.setPosition(static_cast<qsizetype>(pos - window.start));
   const qsizetype next = finder.toNextBoundary();
-  return next < 0 ? window.end() : window.start + static_cast<std::size_t>(next);
+  const std::size_t found = next < 0 ? window.end() : window.start + static_cast<std::size_t>(next);
+  return SplitsPair(text, found) ? found + 1 : found;
 }
 
 std::size_t PreviousClusterBoundary(const TextStore& text, std::size_t pos) {
@@ -137,11 +145,14 @@ std::size_t PreviousClusterBoundary(const TextStore& text, std::size_t pos) {
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, ToQ(window.chars));
   finder.setPosition(static_cast<qsizetype>(pos - window.start));
   const qsizetype previous = finder.toPreviousBoundary();
-  return previous < 0 ? window.start : window.start + static_cast<std::size_t>(previous);
+  const std::size_t found =
+      previous < 0 ? window.start : window.start + static_cast<std::size_t>(previous);
+  return SplitsPair(text, found) ? found - 1 : found;
 }
 
 bool IsClusterBoundary(const TextStore& text, std::size_t pos) {
   if (pos == 0 || pos >= text.size()) return true;
+  if (SplitsPair(text, pos)) return false;
   // Below U+0300 every character is a cluster of its own (the store holds no CR).
   if (text.at(pos - 1) < kFirstJoiner && text.at(pos) < kFirstJoiner) return true;
   const Window window = Around(text, pos, kClusterReachBack, 2);

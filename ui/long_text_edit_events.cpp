@@ -328,27 +328,11 @@ void LongTextEdit::timerEvent(QTimerEvent* event) {
 }
 
 void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-  const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0 ||
-                     event->preeditString() != preedit_;
-  // As QPlainTextEdit: the selection goes first; the replacement range counts
-  // from the caret then, and is left alone where it would leave the text.
-  if (input) deleteSelection();
-  if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-    const auto size = static_cast<long long>(text_.size());
-    const auto caret = static_cast<long long>(caret_);
-    long long start = caret + event->replacementStart();
-    if (start < 0 || start > size) start = caret;
-    long long end = start + event->replacementLength();
-    if (end < 0 || end > size) end = start;
-    const std::u16string inserted = WithLfBreaks(ToU16View(event->commitString()));
-    // The caret keeps its place unless the change is at or before it.
-    long long after = caret;
-    if (caret >= start) {
-      after = caret <= end ? start + static_cast<long long>(inserted.size())
-                           : caret - (end - start) + static_cast<long long>(inserted.size());
-    }
-    edit(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), inserted, false);
-    moveCaret(static_cast<std::size_t>(after), false);
+  const bool commits = !event->commitString().isEmpty() || event->replacementLength() > 0;
+  if (commits) {
+    commitInput(event->commitString(), event->replacementStart(), event->replacementLength());
+  } else if (event->preeditString() != preedit_) {
+    deleteSelection();  // composing starts in place of the selection, as in QPlainTextEdit
   }
   for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
     if (attribute.type != QInputMethodEvent::Selection) continue;
@@ -365,6 +349,40 @@ void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
   preedit_ = event->preeditString();
   viewport()->update();
   event->accept();
+}
+
+// As QPlainTextEdit: the selection goes, then the replacement range counts
+// from the caret (and is left alone where it would leave the text); both are
+// one undoable edit.
+void LongTextEdit::commitInput(const QString& commit, int replacementStart, int replacementLength) {
+  const TextCaret selection = textCursor();
+  const std::size_t gapStart = selection.selectionStart();
+  const std::size_t gap = selection.selectionEnd() - gapStart;
+  // Positions in the text as it is once the selection is gone.
+  const auto size = static_cast<long long>(text_.size() - gap);
+  const auto caret = static_cast<long long>(gapStart);
+  long long start = caret + replacementStart;
+  if (start < 0 || start > size) start = caret;
+  long long end = start + replacementLength;
+  if (end < 0 || end > size) end = start;
+  const std::u16string inserted = WithLfBreaks(ToU16View(commit));
+  const auto added = static_cast<long long>(inserted.size());
+  long long after = caret;
+  if (caret >= start) after = caret <= end ? start + added : caret - (end - start) + added;
+
+  // One edit from the first to the last character either change touches.
+  const auto from = static_cast<std::size_t>(gap > 0 ? std::min(caret, start) : start);
+  const auto to = static_cast<std::size_t>(gap > 0 ? std::max(caret, end) : end);
+  std::u16string replacement;
+  if (from < gapStart) replacement = text_.mid(from, std::min(to, gapStart) - from);
+  if (to > gapStart) {
+    const std::size_t after = std::max(from, gapStart);
+    replacement += text_.mid(after + gap, to - after);
+  }
+  replacement.replace(static_cast<std::size_t>(start) - from, static_cast<std::size_t>(end - start),
+                      inserted);
+  edit(from, to + gap - from, std::move(replacement), false);
+  moveCaret(static_cast<std::size_t>(after), false);
 }
 
 QVariant LongTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <string>
 
@@ -165,7 +166,8 @@ TEST(TextBoxCharacters, TypesEveryCharacterThatIsNotAControl) {
     TypeText(&boxes.plain, Q(text));
     const QString expected = QStringLiteral("a") + Q(text) + QStringLiteral("b");
     EXPECT_EQ(boxes.plain.toPlainText(), expected) << "QPlainTextEdit itself";
-    EXPECT_EQ(boxes.ownState(), boxes.plainState()) << ::testing::PrintToString(std::u16string(text));
+    EXPECT_EQ(boxes.ownState(), boxes.plainState())
+        << ::testing::PrintToString(std::u16string(text));
   }
   // Shift+Space on a Persian keyboard types ZWNJ with Ctrl+Shift on some systems.
   LongTextEdit box;
@@ -383,6 +385,40 @@ TEST(KeyboardTextBox, KeyboardSelectionsBecomeThePrimarySelection) {
   box.setPlainText(big);
   box.selectAll();
   EXPECT_EQ(clipboard->text(QClipboard::Selection), big) << "read when asked for";
+}
+
+}  // namespace
+}  // namespace torvane::ui
+
+namespace torvane::ui {
+namespace {
+
+// The boundary lookups on their own: every position of a few texts, against
+// QTextBoundaryFinder over the whole text, which, after an Indic conjunct, can
+// also answer that the middle of a pair is a boundary.
+TEST(TextBoxBoundaries, ClusterBoundariesAgreeWithTheWholeTextsFinder) {
+  const std::u16string_view texts[] = {
+      u"\t\u0915\u094D\u0937\t-\n\U0001F600\n", u"a\u0301\u0302b\U0001F469\u200D\U0001F4BBc",
+      u"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", u" \u0301x\u00A0\u200D\u0308"};
+  for (const std::u16string_view text : texts) {
+    TextStore store;
+    store.append(text);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, Q(text));
+    for (std::size_t pos = 0; pos <= text.size(); ++pos) {
+      if (pos < text.size()) {
+        EXPECT_GT(NextClusterBoundary(store, pos), pos);
+        EXPECT_TRUE(IsClusterBoundary(store, NextClusterBoundary(store, pos))) << pos;
+      }
+      if (pos > 0) {
+        EXPECT_TRUE(IsClusterBoundary(store, PreviousClusterBoundary(store, pos))) << pos;
+      }
+      finder.setPosition(static_cast<qsizetype>(pos));
+      const bool splitsPair =
+          pos > 0 && QChar::isLowSurrogate(text[pos]) && QChar::isHighSurrogate(text[pos - 1]);
+      EXPECT_EQ(IsClusterBoundary(store, pos), finder.isAtBoundary() && !splitsPair)
+          << pos << " in " << ::testing::PrintToString(std::u16string(text));
+    }
+  }
 }
 
 }  // namespace
