@@ -46,7 +46,7 @@ namespace torvane::ui {
 namespace {
 
 #ifdef TORVANE_SLOW_BUILD
-constexpr long kDefaultEvents = 6'000;
+constexpr long kDefaultEvents = 40'000;
 #else
 constexpr long kDefaultEvents = 200'000;
 #endif
