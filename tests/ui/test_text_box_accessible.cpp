@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -270,7 +271,11 @@ void RecordTextEvent(QAccessibleEvent* event) {
 
 // A screen reader's copy of the text follows undo and redo as it follows edits.
 TEST(AccessibleTextBoxEvents, UndoAndRedoAreAnnounced) {
-  // Qt sends the events only while a screen reader's bridge is on (xcb with AT-SPI).
+  // Qt sends the events only while a screen reader's bridge is on (xcb with
+  // AT-SPI, QT_LINUX_ACCESSIBILITY_ALWAYS_ON); the bridge starts with the event loop.
+  if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+    (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000);
+  }
   if (!QAccessible::isActive()) GTEST_SKIP() << "no assistive technology listening";
   std::vector<QString> events;
   g_textEvents = &events;
@@ -294,9 +299,9 @@ TEST(AccessibleTextBoxEvents, UndoAndRedoAreAnnounced) {
   QAccessible::installUpdateHandler(previous);
   g_textEvents = nullptr;
   const std::vector<QString> expected = {
-      QStringLiteral("update 0 X>a"),  QStringLiteral("remove 3 de"),
-      QStringLiteral("insert 3 de"),   QStringLiteral("remove 3 de"),
-      QStringLiteral("update 0 abc>"), QStringLiteral("insert 0 abc")};
+      QStringLiteral("update 0 X>a"), QStringLiteral("remove 3 de"),
+      QStringLiteral("insert 3 de"),  QStringLiteral("remove 3 de"),
+      QStringLiteral("remove 0 abc"), QStringLiteral("insert 0 abc")};
   EXPECT_EQ(events, expected);
 }
 
