@@ -410,6 +410,7 @@ class Differential {
   }
 
   bool check(Kind kind, const QString& before, int caretBefore) {
+    const int plainCaret = plain_.textCursor().position();
     const QString text = own_.toPlainText();
     if (HasLoneSurrogate(text)) return fail(QStringLiteral("a lone surrogate"));
     const int caret = own_.textCursor().position();
@@ -446,9 +447,10 @@ class Differential {
     } else {
       resync(true);
     }
-    // A move never stops inside a cluster. (Typing can leave the caret inside
-    // one, in both boxes: a space typed before an accent takes the accent.)
-    if (move_ && caret != caretBefore &&
+    // A move never stops inside a cluster unless QPlainTextEdit's stops there
+    // too (Qt 6.4 can wrap a row before a joiner). Typing can leave the caret
+    // inside one, in both boxes: a space typed before an accent takes the accent.
+    if (move_ && caret != caretBefore && caret != plainCaret &&
         !IsClusterBoundary(own_.store(), static_cast<std::size_t>(caret))) {
       return fail(QStringLiteral("caret %1 inside a cluster").arg(caret));
     }
