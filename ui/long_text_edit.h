@@ -187,6 +187,7 @@ class LongTextEdit final : public QAbstractScrollArea {
   // Whether a press at pos is the third click of a double click.
   bool isTripleClick(const QPoint& point) const;
   void offerPrimarySelection();
+  void dragSelection();
 
   TextStore text_;
   EditHistory history_;
@@ -204,6 +205,8 @@ class LongTextEdit final : public QAbstractScrollArea {
   bool tabChangesFocus_ = false;
   QBasicTimer tripleClick_;  // runs for a double-click interval after a double click
   QPoint doubleClickPoint_;
+  std::optional<QPoint> dragFrom_;  // a press on the selection, until it drags or lets go
+  bool draggedOut_ = false;         // the box's own selection is being dragged
 };
 
 }  // namespace torvane::ui

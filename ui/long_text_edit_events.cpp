@@ -1,6 +1,7 @@
 // The text box's events: keys, mouse, painting, focus, input methods, the menu.
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -142,8 +143,49 @@ void LongTextEdit::dragMoveEvent(QDragMoveEvent* event) {
 void LongTextEdit::dropEvent(QDropEvent* event) {
   if (!event->mimeData()->hasText()) return;
   const std::size_t at = positionAt(event->position().toPoint());
+  const TextCaret selection = textCursor();
+  const bool ours = draggedOut_ && selection.hasSelection();
+  if (ours && event->proposedAction() == Qt::MoveAction) {
+    // The box's own selection dragged within it: moved, as one edit; dropped
+    // on itself, nothing happens.
+    const std::size_t start = selection.selectionStart();
+    const std::size_t end = selection.selectionEnd();
+    if (at >= start && at <= end) return event->ignore();
+    const std::u16string moved = text_.mid(start, end - start);
+    const std::size_t from = std::min(at, start);
+    const std::size_t to = std::max(at, end);
+    std::u16string span =
+        at < start ? moved + text_.mid(at, start - at) : text_.mid(end, at - end) + moved;
+    edit(from, to - from, std::move(span), false);
+    const std::size_t movedStart = at < start ? at : at - moved.size();
+    anchor_ = movedStart;
+    moveCaret(movedStart + moved.size(), true);
+    draggedOut_ = false;  // moved here: nothing left to take out
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    return;
+  }
   replaceRange(at, at, event->mimeData()->text());
   event->acceptProposedAction();
+}
+
+// A press on the selection may start dragging it; one that does not drag
+// places the caret on release, as in QPlainTextEdit.
+void LongTextEdit::dragSelection() {
+  const TextCaret selection = textCursor();
+  auto* data = new QMimeData;
+  data->setText(selectedText());
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  draggedOut_ = true;
+  const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  // Moved into another program: the text leaves the box.
+  if (action == Qt::MoveAction && draggedOut_ && drag->target() != viewport() &&
+      drag->target() != this) {
+    edit(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart(), {},
+         false);
+  }
+  draggedOut_ = false;
 }
 
 void LongTextEdit::paintEvent(QPaintEvent*) {
@@ -239,9 +281,15 @@ void LongTextEdit::mousePressEvent(QMouseEvent* event) {
     offerPrimarySelection();
     return;
   }
+  const std::size_t at = positionAt(event->position().toPoint());
+  const TextCaret selection = textCursor();
+  if (!event->modifiers().testFlag(Qt::ShiftModifier) && selection.hasSelection() &&
+      at >= selection.selectionStart() && at <= selection.selectionEnd()) {
+    dragFrom_ = event->position().toPoint();
+    return;
+  }
   selecting_ = true;
-  moveCaret(positionAt(event->position().toPoint()),
-            event->modifiers().testFlag(Qt::ShiftModifier));
+  moveCaret(at, event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 bool LongTextEdit::isTripleClick(const QPoint& point) const {
@@ -285,6 +333,12 @@ void LongTextEdit::offerPrimarySelection() {
 }
 
 void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_ && (event->buttons() & Qt::LeftButton) &&
+      (event->position().toPoint() - *dragFrom_).manhattanLength() >=
+          QApplication::startDragDistance()) {
+    dragFrom_.reset();
+    return dragSelection();
+  }
   if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
   QPoint point = event->position().toPoint();
   // Dragging past an edge scrolls a row at a time.
@@ -297,6 +351,10 @@ void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
 void LongTextEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
   selecting_ = false;
+  if (dragFrom_) {
+    dragFrom_.reset();
+    moveCaret(positionAt(event->position().toPoint()), false);
+  }
   offerPrimarySelection();
 }
 

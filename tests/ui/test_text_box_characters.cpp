@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTimer>
 #include <string>
 
 #include "ui/long_text_edit.h"
@@ -419,6 +420,64 @@ TEST(TextBoxBoundaries, ClusterBoundariesAgreeWithTheWholeTextsFinder) {
           << pos << " in " << ::testing::PrintToString(std::u16string(text));
     }
   }
+}
+
+}  // namespace
+}  // namespace torvane::ui
+
+namespace torvane::ui {
+namespace {
+
+// Drags the box's selection from one viewport point to another, as a mouse
+// would: the drag runs its own event loop, so the moves and the release come
+// from a timer inside it.
+void DragWithin(LongTextEdit& box, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+  QWidget* viewport = box.viewport();
+  QTimer::singleShot(50, viewport, [viewport, to, modifiers] {
+    QTest::mouseMove(viewport, to - QPoint(1, 0));
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, to);
+  });
+  QTest::mousePress(viewport, Qt::LeftButton, modifiers, from);
+  QTest::mouseMove(viewport, from + QPoint(QApplication::startDragDistance() + 5, 0));
+}
+
+// Runs under xcb (the text_box_on_xcb test): Qt's offscreen platform has no drag and drop.
+TEST(TextBoxDragging, MovesTheSelectionWithinTheBoxAsOneEdit) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    GTEST_SKIP() << "no drag and drop on the offscreen platform";
+  }
+  LongTextEdit box;
+  box.setFont(BoxFont());
+  box.resize(400, 200);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  box.setPlainText(QStringLiteral("one two three"));
+  box.setSelection(4, 8);  // "two "
+  const auto x = [&box](int pos) {
+    box.showPosition(0);
+    return box.characterRect(static_cast<std::size_t>(pos)).center();
+  };
+  const QPoint from = x(5);
+  const QPoint to = QPoint(box.characterRect(13).left() + 1, from.y());
+  DragWithin(box, from, to, Qt::NoModifier);
+  EXPECT_EQ(box.toPlainText(), QStringLiteral("one threetwo "));
+  EXPECT_EQ(box.selectedText(), QStringLiteral("two "));
+  box.undo();
+  EXPECT_EQ(box.toPlainText(), QStringLiteral("one two three")) << "one undo";
+}
+
+TEST(TextBoxDragging, APressOnTheSelectionThatDoesNotDragPlacesTheCaret) {
+  LongTextEdit box;
+  box.setFont(BoxFont());
+  box.resize(400, 200);
+  box.show();
+  box.setPlainText(QStringLiteral("one two three"));
+  box.setSelection(0, 8);
+  const QPoint at = box.characterRect(5).topLeft() + QPoint(1, 3);
+  QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, at);
+  EXPECT_FALSE(box.textCursor().hasSelection());
+  EXPECT_EQ(box.textCursor().position(), 5);
 }
 
 }  // namespace
