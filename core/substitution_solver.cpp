@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -21,11 +20,6 @@
 namespace torvane {
 namespace {
 
-int EnvInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v ? std::atoi(v) : fallback;
-}
-
 using solver::Climbed;
 using solver::Climber;
 using solver::kGap;
@@ -34,7 +28,7 @@ using solver::Permutation;
 // A longer text decides its key from this many letters at its start.
 constexpr std::size_t kMaxLetters = 2000;
 // How many of the best keys the n-grams find are climbed again with words.
-const std::size_t kPolished = static_cast<std::size_t>(EnvInt("POLISH", 8));
+constexpr std::size_t kPolished = 8;
 // A crib that fits in more places is solved in full from this many of them.
 constexpr std::size_t kFullCribSolves = 3;
 // What an unknown letter costs in the score: any of the 26 alike.
@@ -104,7 +98,6 @@ struct Effort {
 };
 
 Effort EffortFor(int letters) {
-  if (EnvInt("KICKS", 0) > 0) return {EnvInt("KICKS", 0), EnvInt("TRIALS", 0), EnvInt("AGREE", 0)};
   if (letters < 60) return {100, 30, 3};
   if (letters < 120) return {60, 30, 3};
   if (letters < 250) return {30, 20, 2};

@@ -1,10 +1,11 @@
 #include "core/substitution_solver_words.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "core/english_words.h"
 #include "core/substitution_solver_model.h"
@@ -14,11 +15,19 @@ namespace {
 
 // What a listed word the text never showed counts as.
 constexpr double kListedWordCount = 0.5;
+// Starts of words shorter than this are left to the n-grams.
+constexpr std::size_t kShortestStart = 2;
+
+std::int32_t CostOf(double probability) {
+  return static_cast<std::int32_t>(
+      std::min(-1.0, std::round(std::log2(probability) * kCostsPerBit)));
+}
 
 }  // namespace
 
 WordModel::WordModel() {
-  std::vector<std::pair<WordId, double>> counts;
+  std::unordered_map<WordId, double> words;
+  std::unordered_map<WordId, double> starts;
   double total = 0.0;
   for (const char* line : english::kWordCountLines) {
     std::string_view rest(line);
@@ -29,18 +38,22 @@ WordModel::WordModel() {
       const double count = std::strtod(rest.data() + space + 1, nullptr);
       rest.remove_prefix(end + 1);
       if (word.size() > static_cast<std::size_t>(kLongestWord)) continue;
-      WordId id = 1;
-      for (const char c : word) id = id * 27 + static_cast<WordId>(c - 'a' + 1);
       const double used = count > 0.0 ? count : kListedWordCount;
-      counts.emplace_back(id, used);
+      WordId id = 1;
+      for (std::size_t k = 0; k < word.size(); ++k) {
+        id = id * 27 + static_cast<WordId>(word[k] - 'a' + 1);
+        if (k + 1 >= kShortestStart) starts[id] += used;
+      }
+      words[id] += used;
       total += used;
     }
   }
-  costs_.reserve(counts.size());
-  for (const auto& [id, count] : counts) {
-    costs_[id] = static_cast<std::int32_t>(
-        std::min(-1.0, std::round(std::log2(count / total) * kCostsPerBit)));
-  }
+  std::size_t size = 1;
+  while (size * 2 < starts.size() * 3) size *= 2;
+  slots_.resize(size);
+  mask_ = size - 1;
+  for (const auto& [id, count] : starts) Place(id).start = CostOf(count / total);
+  for (const auto& [id, count] : words) Place(id).word = CostOf(count / total);
 }
 
 const WordModel& EnglishWordModel() {
