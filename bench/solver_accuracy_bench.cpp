@@ -320,8 +320,8 @@ int main(int argc, char** argv) {
   std::printf("texts (characters after squeezing white space):\n");
   for (const auto& [style, size] : sizes) std::printf("  %-10s %8zu\n", style.c_str(), size);
 
-  std::printf("\n%-22s %5s | %8s | %9s | %7s | %7s | snippets\n", "", "chars", "solved", "letters",
-              "ms p50", "ms p95");
+  std::printf("\n%-24s %5s | %8s | %9s | %7s | %7s | %7s | %7s | snippets\n", "", "chars", "solved",
+              "letters", "wall p50", "p95", "CPU p50", "p95");
   std::mt19937_64 random(20261213);
   std::uint64_t seed = 1;
   for (const std::size_t length : {40, 60, 80, 100, 150, 200, 300, 500}) {

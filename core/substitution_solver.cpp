@@ -317,7 +317,9 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
   } else {
     result.key = ResultKey(bestKey, present, *bestFixed);
   }
-  result.score = ScoreDecipherment(cipherText, result.key);
+  // Scored on the part the key was decided from: a long text's score is as
+  // telling, and a stop on a long text does not wait for a read of all of it.
+  result.score = ScoreDecipherment(cipherText.substr(0, text.end), result.key);
   if (options.progress) {
     options.progress(SolveProgress{1.0, result.key, result.score});
   }

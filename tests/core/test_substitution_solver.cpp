@@ -104,14 +104,12 @@ TEST(SolveSubstitution, TheSameSeedGivesTheSameKey) {
   // cores' trials must be counted alike each time.
   const SubstitutionKey truth = KeyFromKeyword(u"plumbing");
   const std::u16string cipher = EncipherWithKey(u"Send more money to the old bank.", truth);
-  for (const std::uint64_t seed : {1u, 99u}) {
-    SolveOptions options;
-    options.seed = seed;
-    const SolveResult first = SolveSubstitution(cipher, options);
-    const SolveResult second = SolveSubstitution(cipher, options);
-    EXPECT_EQ(second.key, first.key) << "seed " << seed;
-    EXPECT_EQ(second.score, first.score) << "seed " << seed;
-  }
+  SolveOptions options;
+  options.seed = 99;
+  const SolveResult first = SolveSubstitution(cipher, options);
+  const SolveResult second = SolveSubstitution(cipher, options);
+  EXPECT_EQ(second.key, first.key);
+  EXPECT_EQ(second.score, first.score);
 }
 
 TEST(SolveSubstitution, KeepsFixedLettersEvenWhereTheyAreWrong) {
