@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "core/english_words.h"
@@ -26,8 +25,34 @@ std::int32_t CostOf(double probability) {
 }  // namespace
 
 WordModel::WordModel() {
-  std::unordered_map<WordId, double> words;
-  std::unordered_map<WordId, double> starts;
+  // Counts first, in a table of the same kind that grows as it fills.
+  struct Counts {
+    WordId id = 0;
+    double word = 0.0;
+    double start = 0.0;
+  };
+  std::vector<Counts> counts(1 << 16);
+  std::size_t used = 0;
+  const auto at = [&](WordId id) -> Counts& {
+    const std::size_t mask = counts.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((id * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    while (counts[slot].id != id && counts[slot].id != 0) slot = (slot + 1) & mask;
+    if (counts[slot].id == 0) {
+      counts[slot].id = id;
+      ++used;
+    }
+    return counts[slot];
+  };
+  const auto grow = [&] {
+    if (used * 3 < counts.size() * 2) return;
+    std::vector<Counts> old(counts.size() * 2);
+    old.swap(counts);
+    used = 0;
+    for (const Counts& entry : old) {
+      if (entry.id != 0) at(entry.id) = entry;
+    }
+  };
+
   double total = 0.0;
   for (const char* line : english::kWordCountLines) {
     std::string_view rest(line);
@@ -38,22 +63,28 @@ WordModel::WordModel() {
       const double count = std::strtod(rest.data() + space + 1, nullptr);
       rest.remove_prefix(end + 1);
       if (word.size() > static_cast<std::size_t>(kLongestWord)) continue;
-      const double used = count > 0.0 ? count : kListedWordCount;
+      const double weight = count > 0.0 ? count : kListedWordCount;
       WordId id = 1;
       for (std::size_t k = 0; k < word.size(); ++k) {
         id = id * 27 + static_cast<WordId>(word[k] - 'a' + 1);
-        if (k + 1 >= kShortestStart) starts[id] += used;
+        if (k + 1 >= kShortestStart) {
+          grow();
+          at(id).start += weight;
+        }
       }
-      words[id] += used;
-      total += used;
+      grow();
+      at(id).word += weight;
+      total += weight;
     }
   }
-  std::size_t size = 1;
-  while (size * 2 < starts.size() * 3) size *= 2;
-  slots_.resize(size);
-  mask_ = size - 1;
-  for (const auto& [id, count] : starts) Place(id).start = CostOf(count / total);
-  for (const auto& [id, count] : words) Place(id).word = CostOf(count / total);
+  slots_.resize(counts.size());
+  mask_ = counts.size() - 1;
+  for (const Counts& entry : counts) {
+    if (entry.id == 0) continue;
+    Slot& slot = Place(entry.id);
+    if (entry.word > 0.0) slot.word = CostOf(entry.word / total);
+    if (entry.start > 0.0) slot.start = CostOf(entry.start / total);
+  }
 }
 
 const WordModel& EnglishWordModel() {
