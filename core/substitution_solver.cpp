@@ -140,6 +140,9 @@ class Search {
       for (const auto& result : results_) {
         if (result && result->cost > outcome.best.cost) outcome.best = *result;
       }
+      for (const Climbed& result : cutShort_) {
+        if (result.cost > outcome.best.cost) outcome.best = result;
+      }
     }
     for (int trial = 0; trial < counted_; ++trial) {
       const Climbed& result = *results_[static_cast<std::size_t>(trial)];
@@ -174,17 +177,24 @@ class Search {
         trial = next_++;
       }
       const Climbed climbed = Trial(trial, stop);
-      if (stop.stop_requested()) break;
       Climbed best;
+      int counted = 0;
       {
         const std::scoped_lock lock(mutex_);
-        results_[static_cast<std::size_t>(trial)] = climbed;
-        Advance();
+        if (!stop.stop_requested()) {
+          results_[static_cast<std::size_t>(trial)] = climbed;
+          Advance();
+        } else if (!done_) {
+          // The user stopped: what this trial reached still counts then.
+          cutShort_.push_back(climbed);
+        }
         best = best_;
+        counted = counted_;
       }
+      if (stop.stop_requested()) break;
       if (reports && best.cost > reported) {
         reported = best.cost;
-        Report(best, static_cast<double>(counted_) / effort_.maxTrials);
+        Report(best, static_cast<double>(counted) / effort_.maxTrials);
       }
     }
   }
@@ -228,6 +238,7 @@ class Search {
   std::stop_source stopAll_;
   std::mutex mutex_;
   std::vector<std::optional<Climbed>> results_;
+  std::vector<Climbed> cutShort_;
   int next_ = 0;
   int counted_ = 0;
   bool done_ = false;
