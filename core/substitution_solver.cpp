@@ -98,7 +98,6 @@ struct Effort {
 Effort EffortFor(int letters) {
   if (letters < 60) return {100, 30, 3};
   if (letters < 120) return {60, 30, 3};
-  if (letters < 250) return {30, 20, 2};
   return {20, 12, 2};
 }
 
