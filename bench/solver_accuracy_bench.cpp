@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -41,8 +42,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/character_class.h"
 #include "core/substitution_key.h"
 #include "core/substitution_solver.h"
+#include "document/plain_text.h"
 
 namespace torvane {
 namespace {
@@ -52,29 +55,6 @@ struct Text {
   std::string style;
   std::u16string characters;
 };
-
-// UTF-8 to 16-bit characters; a stray byte becomes U+FFFD.
-std::u16string FromUtf8(const std::string& bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= bytes.size()) {
-      text += u'\uFFFD';
-      ++i;
-      continue;
-    }
-    std::uint32_t code = extra == 0 ? lead : (lead & (0x3Fu >> extra));
-    for (int k = 1; k <= extra; ++k) {
-      code = (code << 6) |
-             (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0x3Fu);
-    }
-    text += code <= 0xFFFF ? static_cast<char16_t>(code) : u'\uFFFD';
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return text;
-}
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -151,16 +131,17 @@ std::vector<Text> ReadTexts() {
       std::printf("missing, left out: %s\n", path.c_str());
       continue;
     }
-    std::u16string characters = Squeezed(FromUtf8(bytes));
+    const std::optional<std::u16string> decoded = DecodeUtf8(bytes);
+    if (!decoded) {
+      std::printf("not UTF-8, left out: %s\n", path.c_str());
+      continue;
+    }
+    std::u16string characters = Squeezed(*decoded);
     // Packages of one source share their notes: each text once.
     if (!seen.insert(characters).second) continue;
     texts.push_back({path, style, std::move(characters)});
   }
   return texts;
-}
-
-bool IsLetter(char16_t c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
 class Snippets {

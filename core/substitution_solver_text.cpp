@@ -1,15 +1,9 @@
 #include "core/substitution_solver_text.h"
 
+#include "core/character_class.h"
 #include "core/english_letter_model.h"
 
 namespace torvane::solver {
-namespace {
-
-bool IsLetter(char16_t c) {
-  return english::StateOf(c) < english::kNotALetter;
-}
-
-}  // namespace
 
 bool SpacesDivideWords(std::u16string_view text) {
   std::vector<std::size_t> lengths;
