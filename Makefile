@@ -10,7 +10,8 @@
 #            with Debian's hardening flags, as a packager does
 # make fuzz  fuzzes the document record reader with libFuzzer (clang) for a
 #            bounded time: FUZZ_SECONDS, 60 by default; new inputs go to
-#            build-fuzz/corpus, the seeds stay in fuzz/corpus
+#            build-fuzz/corpus, the seeds stay in fuzz/corpus; then runs the text
+#            box against QPlainTextEdit for TEXT_BOX_EVENTS random events (2 million)
 
 BUILD      := build
 ASAN_BUILD := build-asan
@@ -76,3 +77,8 @@ fuzz: deps
 	@cmake --build build-fuzz --target record_reader_fuzzer
 	@mkdir -p build-fuzz/corpus
 	build-fuzz/fuzz/record_reader_fuzzer -max_total_time=$(or $(FUZZ_SECONDS),60) build-fuzz/corpus fuzz/corpus
+	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_BENCH=ON $(CHECKS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target torvane_ui_tests
+	QT_QPA_PLATFORM=offscreen TORVANE_TEXT_BOX_EVENTS=$(or $(TEXT_BOX_EVENTS),2000000) \
+	  $(BUILD)/tests/torvane_ui_tests --gtest_filter='TextBoxDifferential.*'
+

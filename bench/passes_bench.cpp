@@ -91,12 +91,12 @@ void BM_SubstituteKernel(benchmark::State& state) {
   CountInputBytes(state, text);
 }
 
-void BM_SubstituteScalar(benchmark::State& state) {
+void BM_SubstitutePortable(benchmark::State& state) {
   const std::u16string text = TextOfBytes(state);
   const SubstitutionTable& table = AlphabetByNumber(kCipherAlphabet)->forwardTable();
   std::u16string out(text.size() + kernel::kOutputSlack, u'\0');
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kernel::SubstituteScalar(text, table, out.data()));
+    benchmark::DoNotOptimize(kernel::SubstitutePortable(text, table, out.data()));
     benchmark::ClobberMemory();
   }
   CountInputBytes(state, text);
@@ -117,7 +117,7 @@ BENCHMARK(BM_TableLoop)->Apply(SizesInBytes);
 BENCHMARK(BM_ForwardPass)->Apply(SizesInBytes);
 BENCHMARK(BM_BackwardPass)->Apply(SizesInBytes);
 BENCHMARK(BM_SubstituteKernel)->Apply(SizesInBytes);
-BENCHMARK(BM_SubstituteScalar)->Apply(SizesInBytes);
+BENCHMARK(BM_SubstitutePortable)->Apply(SizesInBytes);
 BENCHMARK(BM_PositionTotalKernel)->Apply(SizesInBytes);
 
 }  // namespace

@@ -6,7 +6,8 @@
 // machine with this project's packages holds, in three styles drawn alike:
 // legal prose (the licences under /usr/share/common-licenses), a technical
 // reference (perl's diagnostics) and guides (the notes that bash installs
-// under /usr/share/doc). A missing file is left out and named.
+// under /usr/share/doc). A missing file, or one that is not UTF-8, is left out
+// and named.
 // Each snippet holds the given number of characters of the set (line breaks
 // and other characters outside it come on top, as in the files), and is
 // enciphered with a random alphabet of the 70 by the backward pass, as "Create
@@ -28,10 +29,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/alphabet_ranking.h"
@@ -39,6 +42,7 @@
 #include "core/cipher_alphabet.h"
 #include "core/english_letter_model.h"
 #include "core/passes.h"
+#include "document/plain_text.h"
 
 namespace torvane {
 namespace {
@@ -64,30 +68,6 @@ constexpr std::array kSourceFiles = {
 };
 
 constexpr std::array kLengths = {20, 30, 40, 60, 80, 120, 200, 400};
-
-// UTF-8 to 16-bit characters. A stray or cut-off byte and a character beyond 16
-// bits become U+FFFD, outside the set like the original, so every pass drops it.
-std::u16string FromUtf8(const std::string& bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= bytes.size()) {
-      text += u'\uFFFD';
-      ++i;
-      continue;
-    }
-    std::uint32_t code = extra == 0 ? lead : (lead & (0x3Fu >> extra));
-    for (int k = 1; k <= extra; ++k) {
-      code = (code << 6) |
-             (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0x3Fu);
-    }
-    text += code <= 0xFFFF ? static_cast<char16_t>(code) : u'\uFFFD';
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return text;
-}
 
 struct Text {
   std::string path;
@@ -124,7 +104,12 @@ std::vector<Text> ReadTexts() {
       std::printf("missing, left out: %s\n", file.path);
       continue;
     }
-    texts.push_back({file.path, file.style, FromUtf8(bytes)});
+    std::optional<std::u16string> characters = DecodeUtf8(bytes);
+    if (!characters) {
+      std::printf("not UTF-8, left out: %s\n", file.path);
+      continue;
+    }
+    texts.push_back({file.path, file.style, std::move(*characters)});
   }
   return texts;
 }

@@ -2,8 +2,8 @@
 // 256-entry table pass over the same text; with the heap's peak during a search.
 //
 // The literal search is the baseline: the search written plainly. For each alphabet one forward
-// pass with the portable scalar loops (kernel::SubstituteScalar and kernel::PositionTotalScalar,
-// not the vector kernel), then a find-based scan of its result for each common word.
+// pass with the portable loops (kernel::SubstitutePortable and kernel::PositionTotalPortable,
+// not the AVX-512 ones), then a find-based scan of its result for each common word.
 //
 // Sizes are in characters (2 bytes each). Run with --benchmark_repetitions and
 // compare medians; the "peak_x_text" counter is the search's heap peak over the
@@ -105,8 +105,7 @@ void BM_LiteralSearch(benchmark::State& state) {
 
 void BM_CountHits(benchmark::State& state) {
   const std::u16string& text = SampleText(Text::English, static_cast<std::size_t>(state.range(0)));
-  const auto loops = state.range(1) == 0 ? torvane::search::ScanLoops::Fastest
-                                         : torvane::search::ScanLoops::Portable;
+  const auto loops = state.range(1) == 0 ? torvane::FastestLoops() : torvane::Loops::Portable;
   for (auto _ : state) {
     benchmark::DoNotOptimize(torvane::search::CountHitsOfEveryAlphabet(text, loops));
   }

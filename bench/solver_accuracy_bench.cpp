@@ -15,6 +15,9 @@
 // the Node.js API documentation (see tools/count_english_ngrams.py): none of
 // the texts tested here.
 //
+// Times are in ms: wall time, and the processor time of both cores together
+// (the solver runs on two threads), as medians and 95th percentiles.
+//
 // Rows: words divided as written; the letters alone in groups of five; and, on
 // snippets holding a word of six letters, the solve without and with that word
 // given as a crib.
@@ -27,9 +30,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -37,8 +42,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/character_class.h"
 #include "core/substitution_key.h"
 #include "core/substitution_solver.h"
+#include "document/plain_text.h"
 
 namespace torvane {
 namespace {
@@ -48,29 +55,6 @@ struct Text {
   std::string style;
   std::u16string characters;
 };
-
-// UTF-8 to 16-bit characters; a stray byte becomes U+FFFD.
-std::u16string FromUtf8(const std::string& bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= bytes.size()) {
-      text += u'\uFFFD';
-      ++i;
-      continue;
-    }
-    std::uint32_t code = extra == 0 ? lead : (lead & (0x3Fu >> extra));
-    for (int k = 1; k <= extra; ++k) {
-      code = (code << 6) |
-             (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0x3Fu);
-    }
-    text += code <= 0xFFFF ? static_cast<char16_t>(code) : u'\uFFFD';
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return text;
-}
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -147,16 +131,17 @@ std::vector<Text> ReadTexts() {
       std::printf("missing, left out: %s\n", path.c_str());
       continue;
     }
-    std::u16string characters = Squeezed(FromUtf8(bytes));
+    const std::optional<std::u16string> decoded = DecodeUtf8(bytes);
+    if (!decoded) {
+      std::printf("not UTF-8, left out: %s\n", path.c_str());
+      continue;
+    }
+    std::u16string characters = Squeezed(*decoded);
     // Packages of one source share their notes: each text once.
     if (!seen.insert(characters).second) continue;
     texts.push_back({path, style, std::move(characters)});
   }
   return texts;
-}
-
-bool IsLetter(char16_t c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
 class Snippets {
@@ -233,14 +218,21 @@ std::u16string SixLetterWord(std::u16string_view text) {
   return {};
 }
 
+// Wall time, and the processor time of both cores together, in ms.
+struct Timing {
+  double wall = 0.0;
+  double cpu = 0.0;
+};
+
 struct Tally {
   int snippets = 0;
   int solved = 0;
   std::int64_t letters = 0;
   std::int64_t lettersRight = 0;
   std::vector<double> millis;
+  std::vector<double> cpuMillis;
 
-  void Add(std::u16string_view plain, std::u16string_view got, double ms) {
+  void Add(std::u16string_view plain, std::u16string_view got, const Timing& timing) {
     ++snippets;
     solved += plain == got ? 1 : 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -248,35 +240,45 @@ struct Tally {
       ++letters;
       lettersRight += i < got.size() && got[i] == plain[i] ? 1 : 0;
     }
-    millis.push_back(ms);
+    millis.push_back(timing.wall);
+    cpuMillis.push_back(timing.cpu);
   }
 
-  double Percentile(double p) {
-    if (millis.empty()) return 0.0;
-    std::sort(millis.begin(), millis.end());
-    const auto at = static_cast<std::size_t>(p * static_cast<double>(millis.size() - 1) + 0.5);
-    return millis[at];
+  static double Percentile(std::vector<double>& values, double p) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
   }
 
   void Print(const char* row, std::size_t length) {
-    std::printf("%-22s %5zu | %6.1f %% | %7.2f %% | %7.1f | %7.1f | %d\n", row, length,
-                100.0 * solved / std::max(1, snippets),
+    std::printf("%-24s %5zu | %6.1f %% | %7.2f %% | %7.1f | %7.1f | %7.1f | %7.1f | %d\n", row,
+                length, 100.0 * solved / std::max(1, snippets),
                 100.0 * static_cast<double>(lettersRight) /
                     static_cast<double>(std::max<std::int64_t>(1, letters)),
-                Percentile(0.5), Percentile(0.95), snippets);
+                Percentile(millis, 0.5), Percentile(millis, 0.95), Percentile(cpuMillis, 0.5),
+                Percentile(cpuMillis, 0.95), snippets);
     std::fflush(stdout);
   }
 };
 
-// Solves the cipher of `plain` under `key`; returns the time taken in ms.
-double Solve(std::u16string_view plain, const SubstitutionKey& key, const SolveOptions& options,
+double CpuMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Solves the cipher of `plain` under `key`; returns the time taken.
+Timing Solve(std::u16string_view plain, const SubstitutionKey& key, const SolveOptions& options,
              std::u16string& got) {
   const std::u16string cipher = EncipherWithKey(plain, key);
+  const double cpuStart = CpuMillis();
   const auto start = std::chrono::steady_clock::now();
   const SolveResult result = SolveSubstitution(cipher, options);
   const auto end = std::chrono::steady_clock::now();
+  const double cpuEnd = CpuMillis();
   got = ApplyKey(cipher, result.key);
-  return std::chrono::duration<double, std::milli>(end - start).count();
+  return {std::chrono::duration<double, std::milli>(end - start).count(), cpuEnd - cpuStart};
 }
 
 }  // namespace
@@ -299,8 +301,8 @@ int main(int argc, char** argv) {
   std::printf("texts (characters after squeezing white space):\n");
   for (const auto& [style, size] : sizes) std::printf("  %-10s %8zu\n", style.c_str(), size);
 
-  std::printf("\n%-22s %5s | %8s | %9s | %7s | %7s | snippets\n", "", "chars", "solved", "letters",
-              "ms p50", "ms p95");
+  std::printf("\n%-24s %5s | %8s | %9s | %7s | %7s | %7s | %7s | snippets\n", "", "chars", "solved",
+              "letters", "wall p50", "p95", "CPU p50", "p95");
   std::mt19937_64 random(20261213);
   std::uint64_t seed = 1;
   for (const std::size_t length : {40, 60, 80, 100, 150, 200, 300, 500}) {
@@ -311,8 +313,8 @@ int main(int argc, char** argv) {
       SolveOptions options;
       options.seed = seed++;
       std::u16string got;
-      const double ms = Solve(plain, key, options, got);
-      tally.Add(plain, got, ms);
+      const Timing timing = Solve(plain, key, options, got);
+      tally.Add(plain, got, timing);
     }
     tally.Print("words divided", length);
   }
@@ -324,8 +326,8 @@ int main(int argc, char** argv) {
       SolveOptions options;
       options.seed = seed++;
       std::u16string got;
-      const double ms = Solve(plain, key, options, got);
-      tally.Add(plain, got, ms);
+      const Timing timing = Solve(plain, key, options, got);
+      tally.Add(plain, got, timing);
     }
     tally.Print("groups of five (letters)", letters);
   }
@@ -343,11 +345,11 @@ int main(int argc, char** argv) {
       SolveOptions options;
       options.seed = seed++;
       std::u16string got;
-      double ms = Solve(plain, key, options, got);
-      without.Add(plain, got, ms);
+      Timing timing = Solve(plain, key, options, got);
+      without.Add(plain, got, timing);
       options.crib = crib;
-      ms = Solve(plain, key, options, got);
-      with.Add(plain, got, ms);
+      timing = Solve(plain, key, options, got);
+      with.Add(plain, got, timing);
     }
     without.Print("6-letter word, no crib", length);
     with.Print("6-letter word as crib", length);

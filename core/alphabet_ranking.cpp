@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/alphabet_search.h"
+#include "core/character_class.h"
 #include "core/cipher_alphabet.h"
 #include "core/english_letter_model.h"
 #include "core/passes.h"
@@ -20,17 +21,11 @@ using english::LetterModel;
 using english::StateOf;
 using LetterCounts = std::array<std::int64_t, 26>;
 
-int LetterIndex(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return c - u'A';
-  if (c >= u'a' && c <= u'z') return c - u'a';
-  return -1;
-}
-
 LetterCounts SourceLetterCounts(std::u16string_view source) {
   LetterCounts counts{};
   for (char16_t c : source) {
     const int index = LetterIndex(c);
-    if (index >= 0) ++counts[static_cast<std::size_t>(index)];
+    if (index != kNoLetterIndex) ++counts[static_cast<std::size_t>(index)];
   }
   return counts;
 }

@@ -14,7 +14,7 @@
 #define TORVANE_AVX512_FEATURES "avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,popcnt"
 
 // Marks a function that may use those instructions, and only those; call one
-// only when HasAvx512Loops().
+// only where FastestLoops() is Loops::Avx512.
 #define TORVANE_AVX512 __attribute__((target(TORVANE_AVX512_FEATURES)))
 
 // GCC 12's intrinsics make their "undefined" vectors by initialising a variable

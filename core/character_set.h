@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/character_class.h"
+
 namespace torvane {
 
 // The 94 characters the ciphers work on: codes 32 to 126 without the double quote.
@@ -20,10 +22,6 @@ inline constexpr std::u16string_view kReferenceAlphabet =
 inline constexpr int kFirstCapitalPosition = 1;
 inline constexpr int kFirstSmallLetterPosition = 48;
 inline constexpr int kLettersInAlphabet = 26;
-
-constexpr bool InCharacterSet(char16_t c) {
-  return c >= 32 && c <= 126 && c != u'"';
-}
 
 // 1 to 94 for a character of the set, 0 for any other character.
 constexpr int ReferencePosition(char16_t c) {

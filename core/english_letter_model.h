@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/character_class.h"
 #include "core/english_trigrams.h"
 
 namespace torvane::english {
@@ -31,10 +32,8 @@ const LetterModel& EnglishLetterModel();
 inline constexpr int kOutsideTheSet = kStateCount;
 
 constexpr int StateOf(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return c - u'A';
-  if (c >= u'a' && c <= u'z') return c - u'a';
-  if (c >= 32 && c <= 126 && c != u'"') return kNotALetter;
-  return kOutsideTheSet;
+  if (IsLetter(c)) return LetterIndex(c);
+  return InCharacterSet(c) ? kNotALetter : kOutsideTheSet;
 }
 
 }  // namespace torvane::english

@@ -2,18 +2,19 @@
 //
 // Letter trigram counts of the GNU manuals that Debian 12 installs under
 // /usr/share/info, less their licence, copying, index and top nodes (GNU Free
-// Documentation License):
-//   coreutils.info.gz
-//   diffutils.info.gz
-//   find.info.gz
-//   find.info-1.gz
-//   find.info-2.gz
-//   gettext.info.gz
-//   grep.info.gz
-//   gzip.info.gz
-//   sed.info.gz
-//   time.info.gz
-//   wget.info.gz
+// Documentation License), with the trigrams counted in each:
+//   coreutils.info.gz     616367
+//   diffutils.info.gz     164220
+//   find.info.gz               0
+//   find.info-1.gz        268728
+//   find.info-2.gz             0
+//   gettext.info.gz       631855
+//   grep.info.gz           64497
+//   gzip.info.gz           17370
+//   sed.info.gz           128485
+//   time.info.gz           13688
+//   wget.info.gz          168296
+//   in all               2073506
 
 #include "core/english_trigrams.h"
 

@@ -16,8 +16,8 @@ constexpr int TrigramIndex(int first, int second, int third) {
   return (first * kStateCount + second) * kStateCount + third;
 }
 
-// How often each trigram of states occurs in English prose, at
-// TrigramIndex(first, second, third). The source is named where the table is.
+// How often each trigram of states occurs in English technical manuals, at
+// TrigramIndex(first, second, third). The manuals are named where the table is.
 extern const std::array<std::uint32_t, kTrigramCount> kTrigramCounts;
 
 }  // namespace torvane::english

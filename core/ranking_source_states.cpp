@@ -23,12 +23,13 @@ SourceStates CountSourceStates(std::u16string_view source) {
   // The chunk's states follow the two states before it.
   std::vector<std::uint8_t> states(kChunk + 2, kNoState);
   std::vector<std::uint16_t> slots(kChunk);
+  const Loops loops = FastestLoops();  // one choice for the whole count
   for (std::size_t block = 0; block < source.size(); block += kBlock) {
     const std::size_t blockEnd = std::min(source.size(), block + kBlock);
     for (std::size_t start = block; start < blockEnd; start += kChunk) {
       const std::size_t end = search::EncodeLetters(
-          source.substr(start, std::min(kChunk, blockEnd - start)), codes.data());
-      StateSlots(codes.data(), end, states.data(), slots.data());
+          source.substr(start, std::min(kChunk, blockEnd - start)), codes.data(), loops);
+      StateSlots(codes.data(), end, states.data(), slots.data(), loops);
       for (std::size_t at = 0; at < end; ++at) ++blockCounts[slots[at]];
       states[0] = states[end];
       states[1] = states[end + 1];

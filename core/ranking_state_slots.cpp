@@ -1,19 +1,18 @@
 #include "core/ranking_state_slots.h"
 
 #include "core/search_letter_codes.h"
-#include "core/vector_paths.h"
 
 namespace torvane::ranking {
 
-static_assert(search::kCapitalFlag == 32 && search::kNotALetter == 64,
+static_assert(search::kCapitalFlag == 32 && search::kNonLetterCode == 64,
               "a letter's state is its code's low five bits");
 
-void StateSlotsScalar(const std::uint8_t* codes, std::size_t count, std::uint8_t* states,
-                      std::uint16_t* slots) {
+void StateSlotsPortable(const std::uint8_t* codes, std::size_t count, std::uint8_t* states,
+                        std::uint16_t* slots) {
   for (std::size_t at = 0; at < count; ++at) {
     const std::uint8_t code = codes[at];
-    const auto state = code == search::kNotALetter ? std::uint8_t{english::kNotALetter}
-                                                   : static_cast<std::uint8_t>(code & 31);
+    const auto state = code == search::kNonLetterCode ? std::uint8_t{english::kNotALetter}
+                                                      : static_cast<std::uint8_t>(code & 31);
     states[at + 2] = state;
     slots[at] =
         static_cast<std::uint16_t>((states[at] * kSlotRadix + states[at + 1]) * kSlotRadix + state);
@@ -21,11 +20,11 @@ void StateSlotsScalar(const std::uint8_t* codes, std::size_t count, std::uint8_t
 }
 
 void StateSlots(const std::uint8_t* codes, std::size_t count, std::uint8_t* states,
-                std::uint16_t* slots) {
+                std::uint16_t* slots, Loops loops) {
   if constexpr (kBuiltWithAvx512Loops) {
-    if (HasAvx512Loops()) return StateSlotsAvx512(codes, count, states, slots);
+    if (loops == Loops::Avx512) return StateSlotsAvx512(codes, count, states, slots);
   }
-  StateSlotsScalar(codes, count, states, slots);
+  StateSlotsPortable(codes, count, states, slots);
 }
 
 }  // namespace torvane::ranking

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/english_trigrams.h"
+#include "core/vector_paths.h"
 
 // The inner step of counting a source's trigrams of states: the search's
 // letter codes (search_letter_codes.h) become states, and each state with the
@@ -19,12 +20,10 @@ inline constexpr std::size_t kSlotCount = kSlotRadix * kSlotRadix * kSlotRadix;
 // `states` holds the two states before the codes (kNoState at the text's
 // start) and room for `count` more, which this fills with the codes' states;
 // slots[i] becomes the slot of the trigram that ends in the state of codes[i].
-// Picks the loop for this processor: StateSlotsAvx512 where HasAvx512Loops(),
-// StateSlotsScalar everywhere else.
 void StateSlots(const std::uint8_t* codes, std::size_t count, std::uint8_t* states,
-                std::uint16_t* slots);
-void StateSlotsScalar(const std::uint8_t* codes, std::size_t count, std::uint8_t* states,
-                      std::uint16_t* slots);
+                std::uint16_t* slots, Loops loops = FastestLoops());
+void StateSlotsPortable(const std::uint8_t* codes, std::size_t count, std::uint8_t* states,
+                        std::uint16_t* slots);
 // Built for x86-64 alone (ranking_state_slots_avx512.cpp).
 void StateSlotsAvx512(const std::uint8_t* codes, std::size_t count, std::uint8_t* states,
                       std::uint16_t* slots);

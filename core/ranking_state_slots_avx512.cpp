@@ -21,14 +21,15 @@ __mmask64 FirstOf64(std::size_t count) {
 // bits.
 TORVANE_AVX512 void StateSlotsAvx512(const std::uint8_t* codes, std::size_t count,
                                      std::uint8_t* states, std::uint16_t* slots) {
-  const __m512i notALetterCode = _mm512_set1_epi8(static_cast<char>(search::kNotALetter));
-  const __m512i notALetter = _mm512_set1_epi8(static_cast<char>(english::kNotALetter));
+  const __m512i nonLetterCode = _mm512_set1_epi8(static_cast<char>(search::kNonLetterCode));
+  const __m512i nonLetterState = _mm512_set1_epi8(static_cast<char>(english::kNotALetter));
   const __m512i letterBits = _mm512_set1_epi8(31);
   for (std::size_t at = 0; at < count; at += 64) {
     const __mmask64 present = FirstOf64(count - at);
     const __m512i code = _mm512_maskz_loadu_epi8(present, codes + at);
-    const __m512i state = _mm512_mask_blend_epi8(_mm512_cmpeq_epi8_mask(code, notALetterCode),
-                                                 _mm512_and_si512(code, letterBits), notALetter);
+    const __m512i state =
+        _mm512_mask_blend_epi8(_mm512_cmpeq_epi8_mask(code, nonLetterCode),
+                               _mm512_and_si512(code, letterBits), nonLetterState);
     _mm512_mask_storeu_epi8(states + at + 2, present, state);
   }
   const __m512i radix = _mm512_set1_epi16(kSlotRadix);

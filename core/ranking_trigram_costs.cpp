@@ -1,7 +1,5 @@
 #include "core/ranking_trigram_costs.h"
 
-#include "core/vector_paths.h"
-
 namespace torvane::ranking {
 
 using english::kStateCount;
@@ -11,10 +9,15 @@ namespace {
 constexpr int kLowBits = 31;
 constexpr std::int64_t kLowMask = (std::int64_t{1} << kLowBits) - 1;
 
-// Where the trigrams average fewer thirds a row than this, the portable loop,
-// which pays per trigram, beats the vector loop, which pays per row
-// (measured with bench/ranking_bench on short texts).
-constexpr std::size_t kThirdsPerRowForVectors = 4;
+// Where the trigrams average fewer thirds a row than this, the sparse loop,
+// which pays per trigram, beats the dense one, which pays per row (measured
+// with bench/ranking_bench on short texts). Only the AVX-512 loops have a
+// dense form.
+constexpr std::size_t kThirdsPerRowForDense = 4;
+
+bool DenseRowsPay(const TrigramCountPart& part) {
+  return part.thirds.size() >= kThirdsPerRowForDense * part.rows.size();
+}
 
 // The part of the counts that `countOf` gives, each from 0 to 2^31 - 1.
 template <typename CountOf>
@@ -42,13 +45,11 @@ TrigramCountPart MakePart(CountOf countOf) {
 }
 
 std::int64_t PartCost(const TrigramCountPart& part, const StateRenaming& renamed,
-                      TrigramCostTable costs) {
+                      TrigramCostTable costs, Loops loops) {
   if constexpr (kBuiltWithAvx512Loops) {
-    if (HasAvx512Loops() && part.thirds.size() >= kThirdsPerRowForVectors * part.rows.size()) {
-      return PartCostAvx512(part, renamed, costs);
-    }
+    if (loops == Loops::Avx512 && DenseRowsPay(part)) return PartCostAvx512(part, renamed, costs);
   }
-  return PartCostScalar(part, renamed, costs);
+  return PartCostPortable(part, renamed, costs);
 }
 
 }  // namespace
@@ -72,8 +73,8 @@ TrigramCounts MakeTrigramCounts(std::span<const std::int64_t> counts, int radix)
   return parts;
 }
 
-std::int64_t PartCostScalar(const TrigramCountPart& part, const StateRenaming& renamed,
-                            TrigramCostTable costs) {
+std::int64_t PartCostPortable(const TrigramCountPart& part, const StateRenaming& renamed,
+                              TrigramCostTable costs) {
   std::int64_t total = 0;
   std::size_t at = 0;
   for (const TrigramCountPart::Row row : part.rows) {
@@ -87,10 +88,10 @@ std::int64_t PartCostScalar(const TrigramCountPart& part, const StateRenaming& r
 }
 
 std::int64_t TrigramCost(const TrigramCounts& counts, const StateRenaming& renamed,
-                         TrigramCostTable costs) {
-  std::int64_t total = PartCost(counts.low, renamed, costs);
+                         TrigramCostTable costs, Loops loops) {
+  std::int64_t total = PartCost(counts.low, renamed, costs, loops);
   if (!counts.high.rows.empty()) {
-    total += PartCost(counts.high, renamed, costs) * (std::int64_t{1} << kLowBits);
+    total += PartCost(counts.high, renamed, costs, loops) * (std::int64_t{1} << kLowBits);
   }
   return total;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/english_trigrams.h"
+#include "core/vector_paths.h"
 
 // The part of the ranking that runs once per alphabet: the summed cost of a
 // source's trigrams of states, each renamed by the alphabet. Costs are whole
@@ -18,8 +19,8 @@ namespace torvane::ranking {
 inline constexpr int kRowCount = english::kStateCount * english::kStateCount;
 inline constexpr int kThirdSlots = 32;
 
-// Counts below 2^31, in two forms: dense for the vector loop, which takes a
-// whole row at a time, and sparse for the portable loop, which skips the
+// Counts below 2^31, in two forms: dense, for the AVX-512 loop, which takes a
+// whole row at a time, and sparse, for the portable loop, which skips the
 // trigrams that do not occur.
 struct TrigramCountPart {
   // At row * kThirdSlots + third, row being first * kStateCount + second; the
@@ -56,15 +57,15 @@ using TrigramCostTable = std::span<const std::int32_t, english::kTrigramCount>;
 
 // The sum over every trigram (a, b, c) of count(a, b, c) times
 // costs[TrigramIndex(renamed[a], renamed[b], renamed[c])].
-// Picks the loop for each part: PartCostAvx512 where HasAvx512Loops() and the
-// rows are full enough that a whole row at a time pays, PartCostScalar
-// everywhere else.
+// With Loops::Avx512 a part's sum is taken row by row over the dense counts
+// where its rows are full enough for that to pay (a choice by the counts'
+// shape), and over the sparse counts otherwise.
 std::int64_t TrigramCost(const TrigramCounts& counts, const StateRenaming& renamed,
-                         TrigramCostTable costs);
+                         TrigramCostTable costs, Loops loops = FastestLoops());
 
 // The same sum over one part's counts.
-std::int64_t PartCostScalar(const TrigramCountPart& part, const StateRenaming& renamed,
-                            TrigramCostTable costs);
+std::int64_t PartCostPortable(const TrigramCountPart& part, const StateRenaming& renamed,
+                              TrigramCostTable costs);
 // Built for x86-64 alone (ranking_trigram_costs_avx512.cpp).
 std::int64_t PartCostAvx512(const TrigramCountPart& part, const StateRenaming& renamed,
                             TrigramCostTable costs);

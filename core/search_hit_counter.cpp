@@ -5,7 +5,6 @@
 
 #include "core/search_letter_codes.h"
 #include "core/search_pair_scan.h"
-#include "core/vector_paths.h"
 
 namespace torvane::search {
 namespace {
@@ -17,20 +16,19 @@ static_assert(kLookahead + kBlockCharacters <= PairScan::kMostPositions);
 
 }  // namespace
 
-AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, ScanLoops loops) {
-  const bool vector = loops == ScanLoops::Fastest && HasAvx512Loops();
-  const auto encode = vector ? EncodeLetters : EncodeLettersScalar;
+AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, Loops loops) {
   // The scan looks kLookahead codes ahead, so the last few codes of a block wait
   // for the next one, at the front of the buffer.
   const auto codes =
       std::make_unique_for_overwrite<std::uint8_t[]>(kLookahead + kBlockCharacters + kEncodeSlack);
-  auto scan = std::make_unique<PairScan>(vector, kLookahead + kBlockCharacters);
+  auto scan = std::make_unique<PairScan>(loops, kLookahead + kBlockCharacters);
   const auto scanCodes = [&](std::size_t count) { scan->scan(codes.get(), count); };
 
   AlphabetHits result;
   std::size_t held = 0;
   for (std::size_t at = 0; at < source.size(); at += kBlockCharacters) {
-    const std::size_t added = encode(source.substr(at, kBlockCharacters), codes.get() + held);
+    const std::size_t added =
+        EncodeLetters(source.substr(at, kBlockCharacters), codes.get() + held, loops);
     result.resultLength += static_cast<std::int64_t>(added);
     held += added;
     if (held > kLookahead) {
@@ -40,7 +38,7 @@ AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, ScanLoops loop
     }
   }
   // The end of the text ends every word, like a character that is not a letter.
-  std::fill_n(codes.get() + held, kLookahead, kNotALetter);
+  std::fill_n(codes.get() + held, kLookahead, kNonLetterCode);
   scanCodes(held);
 
   result.hits = scan->hitsOfEveryAlphabet();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/cipher_alphabet.h"
+#include "core/vector_paths.h"
 
 namespace torvane::search {
 
@@ -16,13 +17,10 @@ struct AlphabetHits {
   std::array<std::int64_t, kAlphabetCount> hits{};
 };
 
-enum class ScanLoops { Fastest, Portable };
-
 // One pass over the source. A hit of a word in alphabet n's result is a hit of
 // the word's inverse image in the source (less its characters outside the set),
 // as every alphabet maps characters one to one. docs/search-engine.md explains
-// the engine and its terms.
-AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source,
-                                      ScanLoops loops = ScanLoops::Fastest);
+// the engine and its terms. Every step runs the given loops.
+AlphabetHits CountHitsOfEveryAlphabet(std::u16string_view source, Loops loops = FastestLoops());
 
 }  // namespace torvane::search

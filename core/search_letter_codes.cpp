@@ -1,10 +1,8 @@
 #include "core/search_letter_codes.h"
 
-#include "core/vector_paths.h"
-
 namespace torvane::search {
 
-std::size_t EncodeLettersScalar(std::u16string_view input, std::uint8_t* out) {
+std::size_t EncodeLettersPortable(std::u16string_view input, std::uint8_t* out) {
   std::size_t written = 0;
   for (const char16_t c : input) {
     const std::uint8_t code = c < 128 ? kLetterCodeOfAscii[c] : kDropped;
@@ -14,11 +12,11 @@ std::size_t EncodeLettersScalar(std::u16string_view input, std::uint8_t* out) {
   return written;
 }
 
-std::size_t EncodeLetters(std::u16string_view input, std::uint8_t* out) {
+std::size_t EncodeLetters(std::u16string_view input, std::uint8_t* out, Loops loops) {
   if constexpr (kBuiltWithAvx512Loops) {
-    if (HasAvx512Loops()) return EncodeLettersAvx512(input, out);
+    if (loops == Loops::Avx512) return EncodeLettersAvx512(input, out);
   }
-  return EncodeLettersScalar(input, out);
+  return EncodeLettersPortable(input, out);
 }
 
 }  // namespace torvane::search

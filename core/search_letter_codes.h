@@ -5,23 +5,24 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/character_set.h"
+#include "core/character_class.h"
+#include "core/vector_paths.h"
 
 // The search reads a text as the passes leave it (characters outside the set
 // dropped), one byte per character: all that a common word needs to know is the
 // letter and its case.
 namespace torvane::search {
 
-inline constexpr std::uint8_t kCapitalFlag = 32;  // added to a capital's letter index
-inline constexpr std::uint8_t kNotALetter = 64;   // a character of the set that is not a letter
-inline constexpr std::uint8_t kDropped = 0xFF;    // outside the set: no code at all
+inline constexpr std::uint8_t kCapitalFlag = 32;    // added to a capital's letter index
+inline constexpr std::uint8_t kNonLetterCode = 64;  // a character of the set that is not a letter
+inline constexpr std::uint8_t kDropped = 0xFF;      // outside the set: no code at all
 
-// 0 to 25 for a small letter, 32 to 57 for a capital, kNotALetter for the rest of
+// 0 to 25 for a small letter, 32 to 57 for a capital, kNonLetterCode for the rest of
 // the set, kDropped for every other character.
 constexpr std::uint8_t LetterCode(char16_t c) {
-  if (c >= u'a' && c <= u'z') return static_cast<std::uint8_t>(c - u'a');
-  if (c >= u'A' && c <= u'Z') return static_cast<std::uint8_t>(kCapitalFlag + (c - u'A'));
-  return InCharacterSet(c) ? kNotALetter : kDropped;
+  if (IsSmallLetter(c)) return static_cast<std::uint8_t>(LetterIndex(c));
+  if (IsCapitalLetter(c)) return static_cast<std::uint8_t>(kCapitalFlag + LetterIndex(c));
+  return InCharacterSet(c) ? kNonLetterCode : kDropped;
 }
 
 // The code of every character below 128; every other character is kDropped.
@@ -38,10 +39,9 @@ inline constexpr std::size_t kEncodeSlack = 64;
 
 // Writes the codes of the input's characters of the set, in order, to `out`
 // (room for input.size() + kEncodeSlack); returns how many.
-// Picks the loop for this processor: EncodeLettersAvx512 where HasAvx512Loops(),
-// EncodeLettersScalar everywhere else.
-std::size_t EncodeLetters(std::u16string_view input, std::uint8_t* out);
-std::size_t EncodeLettersScalar(std::u16string_view input, std::uint8_t* out);
+std::size_t EncodeLetters(std::u16string_view input, std::uint8_t* out,
+                          Loops loops = FastestLoops());
+std::size_t EncodeLettersPortable(std::u16string_view input, std::uint8_t* out);
 // Built for x86-64 alone (search_letter_codes_avx512.cpp).
 std::size_t EncodeLettersAvx512(std::u16string_view input, std::uint8_t* out);
 

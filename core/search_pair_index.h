@@ -63,10 +63,10 @@ constexpr std::uint32_t PairIndex(std::uint8_t x, std::uint8_t y, std::uint8_t z
   return kNotCounted;
 }
 
-static_assert(FollowerSlot(kNotALetter) + 1 == kFollowers && kFollowers < kFollowerSlots);
-static_assert(PairIndex(25, 25, kNotALetter) < kCapitalSmallBase);
-static_assert(PairIndex(kCapitalFlag + 25, 25, kNotALetter) + 1 < kPairSlots);
-static_assert(PairIndex(kCapitalFlag + 25, kCapitalFlag + 25, kNotALetter) <
+static_assert(FollowerSlot(kNonLetterCode) + 1 == kFollowers && kFollowers < kFollowerSlots);
+static_assert(PairIndex(25, 25, kNonLetterCode) < kCapitalSmallBase);
+static_assert(PairIndex(kCapitalFlag + 25, 25, kNonLetterCode) + 1 < kPairSlots);
+static_assert(PairIndex(kCapitalFlag + 25, kCapitalFlag + 25, kNonLetterCode) <
               PairIndex(kCapitalFlag + 25, 25, 0) + kFollowerSlots);
 
 }  // namespace torvane::search

@@ -17,21 +17,21 @@ PairScan::VectorLists::VectorLists(std::size_t room)
       flaggablePositions(std::make_unique_for_overwrite<std::uint16_t[]>(room)),
       candidates(std::make_unique_for_overwrite<std::uint16_t[]>(room)) {}
 
-PairScan::PairScan(bool vectorLoops, std::size_t mostPositionsAScan)
-    : vectorLoops_(vectorLoops),
+PairScan::PairScan(Loops loops, std::size_t mostPositionsAScan)
+    : loops_(loops),
       slots_(static_cast<std::uint16_t*>(
           ::operator new(kPairSlots * sizeof(std::uint16_t), kCacheLine))),
       tailHits_(tables_.tails().codes.size(), 0) {
   std::uninitialized_copy(tables_.freshSlots().begin(), tables_.freshSlots().end(), slots_.get());
   assert(mostPositionsAScan <= kMostPositions);
-  if (vectorLoops_) lists_.emplace(mostPositionsAScan + kVectorLanes);
+  if (loops_ == Loops::Avx512) lists_.emplace(mostPositionsAScan + kVectorLanes);
 }
 
 void PairScan::AlignedDelete::operator()(std::uint16_t* counters) const {
   ::operator delete(counters, kCacheLine);
 }
 
-void PairScan::scanScalar(const std::uint8_t* codes, std::size_t count) {
+void PairScan::scanPortable(const std::uint8_t* codes, std::size_t count) {
   reserve(count);  // every position, as they are counted one by one
   const LongWordTails& tails = tables_.tails();
   for (std::size_t i = 0; i < count; ++i) {
@@ -55,8 +55,13 @@ void PairScan::reserve(std::size_t count) {
 
 std::uint32_t PairScan::countsOfWholePairs(std::span<const std::uint32_t> firstSlots) const {
   if constexpr (kBuiltWithAvx512Loops) {
-    if (vectorLoops_) return countsOfWholePairsAvx512(firstSlots);
+    if (loops_ == Loops::Avx512) return countsOfWholePairsAvx512(firstSlots);
   }
+  return countsOfWholePairsPortable(firstSlots);
+}
+
+std::uint32_t PairScan::countsOfWholePairsPortable(
+    std::span<const std::uint32_t> firstSlots) const {
   std::uint32_t sum = 0;
   for (const std::uint32_t first : firstSlots) {
     for (std::uint32_t slot = first; slot < first + kFollowers; ++slot) {

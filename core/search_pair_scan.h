@@ -29,25 +29,25 @@ class PairScan {
   // The vector loop's positions a step.
   static constexpr std::size_t kVectorLanes = 32;
 
-  // Portable loops, or AVX-512 ones (only where HasAvx512Loops()); no scan
-  // counts more than `mostPositionsAScan` <= kMostPositions positions.
-  PairScan(bool vectorLoops, std::size_t mostPositionsAScan);
+  // With the given loops for every scan (vector_paths.h); no scan counts more
+  // than `mostPositionsAScan` <= kMostPositions positions.
+  PairScan(Loops loops, std::size_t mostPositionsAScan);
 
   // Counts the pairs starting at codes[0, count), count <= mostPositionsAScan;
   // `codes` holds kLookahead codes after them, and can be read up to 64 bytes
   // beyond those.
   void scan(const std::uint8_t* codes, std::size_t count) {
     if constexpr (kBuiltWithAvx512Loops) {
-      if (vectorLoops_) return scanAvx512(codes, count);
+      if (loops_ == Loops::Avx512) return scanAvx512(codes, count);
     }
-    scanScalar(codes, count);
+    scanPortable(codes, count);
   }
 
   // Every alphabet's common-word hits in all the positions counted so far.
   std::array<std::int64_t, kAlphabetCount> hitsOfEveryAlphabet();
 
  private:
-  void scanScalar(const std::uint8_t* codes, std::size_t count);
+  void scanPortable(const std::uint8_t* codes, std::size_t count);
   // Built for x86-64 alone (search_pair_scan_avx512.cpp), as is every *Avx512.
   void scanAvx512(const std::uint8_t* codes, std::size_t count);
 
@@ -67,11 +67,12 @@ class PairScan {
   // The sums, modulo kCountModulus, of the counts of every slot of the given
   // pairs, and of the given slots.
   std::uint32_t countsOfWholePairs(std::span<const std::uint32_t> firstSlots) const;
+  std::uint32_t countsOfWholePairsPortable(std::span<const std::uint32_t> firstSlots) const;
   std::uint32_t countsOfWholePairsAvx512(std::span<const std::uint32_t> firstSlots) const;
   std::uint32_t countsOfSlots(std::span<const std::uint32_t> slots) const;
 
   const SearchWordTables& tables_ = SearchWordTables::Get();
-  const bool vectorLoops_;
+  const Loops loops_;
   // The slot counters, starting on a cache line.
   struct AlignedDelete {
     void operator()(std::uint16_t* counters) const;

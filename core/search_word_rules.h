@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/alphabet_capitals.h"
+#include "core/character_class.h"
 #include "core/cipher_alphabet.h"
 #include "core/common_words.h"
 #include "core/search_letter_codes.h"
@@ -27,13 +28,6 @@ inline constexpr std::size_t kMostTailLetters = sizeof(std::uint32_t);
 inline constexpr std::uint32_t kMostTailsAtASlot = 8;
 
 namespace word_rules {
-
-constexpr bool IsSmall(char16_t c) {
-  return c >= u'a' && c <= u'z';
-}
-constexpr bool IsCapital(char16_t c) {
-  return c >= u'A' && c <= u'Z';
-}
 
 constexpr bool EveryWord(bool (*rule)(std::u16string_view)) {
   return std::all_of(kCommonWords.begin(), kCommonWords.end(), rule);
@@ -69,12 +63,12 @@ constexpr std::array<std::uint8_t, kLettersInAlphabet> SourceLetters(int number)
 // SourceLetters, turns into `letter`.
 constexpr std::uint8_t SourceCode(const std::array<std::uint8_t, kLettersInAlphabet>& source,
                                   char16_t letter) {
-  if (IsSmall(letter)) return source[static_cast<std::size_t>(letter - u'a')];
-  if (IsCapital(letter)) {
+  if (IsSmallLetter(letter)) return source[static_cast<std::size_t>(LetterIndex(letter))];
+  if (IsCapitalLetter(letter)) {
     return static_cast<std::uint8_t>(kCapitalFlag +
-                                     source[static_cast<std::size_t>(letter - u'A')]);
+                                     source[static_cast<std::size_t>(LetterIndex(letter))]);
   }
-  return kNotALetter;
+  return kNonLetterCode;
 }
 
 // The most long words (more letters than kSlotLetters) that start at one pair
@@ -113,25 +107,23 @@ static_assert(word_rules::LongestWord() <= kSlotLetters + kMostTailLetters,
               "are compared with the text as one 32-bit read of four letter codes");
 static_assert(word_rules::EveryWord([](std::u16string_view word) {
                 return std::all_of(word.begin(), word.end(), [](char16_t c) {
-                  return word_rules::IsSmall(c) || word_rules::IsCapital(c);
+                  return IsSmallLetter(c) || IsCapitalLetter(c);
                 });
               }),
               "a common word holds only the letters A to Z and a to z: the search reads every "
               "other character of the set as one and the same code");
 static_assert(word_rules::EveryWord([](std::u16string_view word) {
-                return word.size() < 2 || word_rules::IsSmall(word[1]) ||
-                       word_rules::IsCapital(word[0]);
+                return word.size() < 2 || IsSmallLetter(word[1]) || IsCapitalLetter(word[0]);
               }),
               "a common word starts with two small letters, a capital and a small letter, or "
               "two capitals: a pair of small and capital letters has no slots");
 static_assert(word_rules::EveryWord([](std::u16string_view word) {
-                return word.size() <= 2 || !word_rules::IsCapital(word[0]) ||
-                       !word_rules::IsCapital(word[1]);
+                return word.size() <= 2 || !IsCapitalLetter(word[0]) || !IsCapitalLetter(word[1]);
               }),
               "a common word that starts with two capitals has no more letters: such a pair has "
               "one slot, with no room to tell the letters after it apart");
 static_assert(word_rules::EveryWord([](std::u16string_view word) {
-                return word.size() < 3 || word_rules::IsSmall(word[2]);
+                return word.size() < 3 || IsSmallLetter(word[2]);
               }),
               "a common word's third letter is small: a pair's slots tell apart only the small "
               "letter that follows it, or none");

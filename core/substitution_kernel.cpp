@@ -1,41 +1,11 @@
 #include "core/substitution_kernel.h"
 
 #include "core/substitution_kernel_variants.h"
-#include "core/vector_paths.h"
 
 namespace torvane::kernel {
-namespace {
 
-// The loops for this processor, chosen once.
-struct Variant {
-  std::size_t (*substitute)(std::u16string_view, const SubstitutionTable&, char16_t*);
-  std::int64_t (*positionTotal)(std::u16string_view);
-  Substituted (*substituteWithPositionTotal)(std::u16string_view, const SubstitutionTable&,
-                                             char16_t*);
-};
-
-Substituted SubstituteWithPositionTotalScalar(std::u16string_view input,
-                                              const SubstitutionTable& table, char16_t* out) {
-  return {SubstituteScalar(input, table, out), PositionTotalScalar(input)};
-}
-
-const Variant& ForThisProcessor() {
-  static const Variant chosen = [] {
-    if constexpr (kBuiltWithAvx512Loops) {
-      if (HasAvx512Loops()) {
-        return Variant{avx512::Substitute, avx512::PositionTotal,
-                       avx512::SubstituteWithPositionTotal};
-      }
-    }
-    return Variant{SubstituteScalar, PositionTotalScalar, SubstituteWithPositionTotalScalar};
-  }();
-  return chosen;
-}
-
-}  // namespace
-
-std::size_t SubstituteScalar(std::u16string_view input, const SubstitutionTable& table,
-                             char16_t* out) {
+std::size_t SubstitutePortable(std::u16string_view input, const SubstitutionTable& table,
+                               char16_t* out) {
   std::size_t written = 0;
   for (const char16_t c : input) {
     const char16_t mapped = c < 128 ? table[c] : 0;
@@ -45,23 +15,38 @@ std::size_t SubstituteScalar(std::u16string_view input, const SubstitutionTable&
   return written;
 }
 
-std::int64_t PositionTotalScalar(std::u16string_view input) {
+std::int64_t PositionTotalPortable(std::u16string_view input) {
   std::int64_t total = 0;
   for (const char16_t c : input) total += c < 128 ? kPositionOfAscii[c] : 0;
   return total;
 }
 
-std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table, char16_t* out) {
-  return ForThisProcessor().substitute(input, table, out);
+Substituted SubstituteWithPositionTotalPortable(std::u16string_view input,
+                                                const SubstitutionTable& table, char16_t* out) {
+  return {SubstitutePortable(input, table, out), PositionTotalPortable(input)};
 }
 
-std::int64_t PositionTotal(std::u16string_view input) {
-  return ForThisProcessor().positionTotal(input);
+std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table, char16_t* out,
+                       Loops loops) {
+  if constexpr (kBuiltWithAvx512Loops) {
+    if (loops == Loops::Avx512) return SubstituteAvx512(input, table, out);
+  }
+  return SubstitutePortable(input, table, out);
+}
+
+std::int64_t PositionTotal(std::u16string_view input, Loops loops) {
+  if constexpr (kBuiltWithAvx512Loops) {
+    if (loops == Loops::Avx512) return PositionTotalAvx512(input);
+  }
+  return PositionTotalPortable(input);
 }
 
 Substituted SubstituteWithPositionTotal(std::u16string_view input, const SubstitutionTable& table,
-                                        char16_t* out) {
-  return ForThisProcessor().substituteWithPositionTotal(input, table, out);
+                                        char16_t* out, Loops loops) {
+  if constexpr (kBuiltWithAvx512Loops) {
+    if (loops == Loops::Avx512) return SubstituteWithPositionTotalAvx512(input, table, out);
+  }
+  return SubstituteWithPositionTotalPortable(input, table, out);
 }
 
 }  // namespace torvane::kernel

@@ -1,4 +1,4 @@
-// The kernel for processors with AVX-512 VBMI and VBMI2 (see vector_paths.h).
+// The kernel's loops for processors with AVX-512 VBMI and VBMI2 (see vector_paths.h).
 //
 // Every table of the system maps to characters below 128, so the work is done
 // on bytes, 64 characters a step: the characters are narrowed to bytes
@@ -18,7 +18,7 @@
 
 TORVANE_BEGIN_INTRINSICS
 
-namespace torvane::kernel::avx512 {
+namespace torvane::kernel {
 
 namespace {
 
@@ -129,9 +129,9 @@ TORVANE_AVX512 void ForEachStep(std::u16string_view input, Step step) {
 
 }  // namespace
 
-TORVANE_AVX512 std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table,
-                                      char16_t* out) {
-  if (!FitsInBytes(table)) return SubstituteScalar(input, table, out);
+TORVANE_AVX512 std::size_t SubstituteAvx512(std::u16string_view input,
+                                            const SubstitutionTable& table, char16_t* out) {
+  if (!FitsInBytes(table)) return SubstitutePortable(input, table, out);
   const ByteTable byteTable = DropMarkedTable(table);
   std::size_t written = 0;
   ForEachStep(input, [&](__m512i interleaved, __mmask64 present) TORVANE_AVX512 {
@@ -140,7 +140,7 @@ TORVANE_AVX512 std::size_t Substitute(std::u16string_view input, const Substitut
   return written;
 }
 
-TORVANE_AVX512 std::int64_t PositionTotal(std::u16string_view input) {
+TORVANE_AVX512 std::int64_t PositionTotalAvx512(std::u16string_view input) {
   const ByteTable positions = LoadByteTable(kPositionOfAscii);
   __m512i sums = _mm512_setzero_si512();
   ForEachStep(input, [&](__m512i interleaved, __mmask64) TORVANE_AVX512 {
@@ -149,11 +149,11 @@ TORVANE_AVX512 std::int64_t PositionTotal(std::u16string_view input) {
   return AddLanes(sums);
 }
 
-TORVANE_AVX512 Substituted SubstituteWithPositionTotal(std::u16string_view input,
-                                                       const SubstitutionTable& table,
-                                                       char16_t* out) {
+TORVANE_AVX512 Substituted SubstituteWithPositionTotalAvx512(std::u16string_view input,
+                                                             const SubstitutionTable& table,
+                                                             char16_t* out) {
   if (!FitsInBytes(table)) {
-    return {SubstituteScalar(input, table, out), PositionTotal(input)};
+    return {SubstitutePortable(input, table, out), PositionTotalAvx512(input)};
   }
   const ByteTable byteTable = DropMarkedTable(table);
   const ByteTable positions = LoadByteTable(kPositionOfAscii);
@@ -167,6 +167,6 @@ TORVANE_AVX512 Substituted SubstituteWithPositionTotal(std::u16string_view input
   return {written, AddLanes(sums)};
 }
 
-}  // namespace torvane::kernel::avx512
+}  // namespace torvane::kernel
 
 TORVANE_END_INTRINSICS

@@ -1,8 +1,6 @@
 #pragma once
 
-// The processor-specific loops behind the kernel's entry points. Only the
-// dispatcher in substitution_kernel.cpp calls these, and only where
-// HasAvx512Loops() (vector_paths.h).
+// What the kernel's portable and AVX-512 loops share.
 
 #include <array>
 #include <cstddef>
@@ -23,14 +21,4 @@ inline constexpr std::array<std::uint8_t, 128> kPositionOfAscii = [] {
   }
   return table;
 }();
-
-namespace avx512 {
-
-// Built for x86-64 alone (substitution_kernel_avx512.cpp).
-std::size_t Substitute(std::u16string_view input, const SubstitutionTable& table, char16_t* out);
-std::int64_t PositionTotal(std::u16string_view input);
-Substituted SubstituteWithPositionTotal(std::u16string_view input, const SubstitutionTable& table,
-                                        char16_t* out);
-
-}  // namespace avx512
 }  // namespace torvane::kernel

@@ -3,21 +3,11 @@
 #include <cstddef>
 
 #include "core/alphabet_capitals.h"
+#include "core/character_class.h"
 #include "core/cipher_alphabet.h"
 
 namespace torvane {
 namespace {
-
-// 0 to 25 for a letter A to Z or a to z, -1 for every other character.
-constexpr int LetterIndex(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return c - u'A';
-  if (c >= u'a' && c <= u'z') return c - u'a';
-  return -1;
-}
-
-constexpr bool IsSmall(char16_t c) {
-  return c >= u'a' && c <= u'z';
-}
 
 constexpr bool MarksUnknown(char16_t c) {
   return c == u'?' || c == u'.' || c == u'-' || c == u'_' || c == u' ';
@@ -31,7 +21,7 @@ std::u16string MapLetters(std::u16string_view text, const std::array<char16_t, 2
     if (index < 0) continue;
     const char16_t capital = map[static_cast<std::size_t>(index)];
     if (capital == 0) continue;
-    c = IsSmall(c) ? static_cast<char16_t>(capital - u'A' + u'a') : capital;
+    c = IsSmallLetter(c) ? static_cast<char16_t>(capital - u'A' + u'a') : capital;
   }
   return out;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "core/english_letter_model.h"
+#include "core/substitution_solver_crib.h"
 #include "core/substitution_solver_model.h"
 #include "core/substitution_solver_search.h"
 #include "core/substitution_solver_text.h"
@@ -21,29 +21,21 @@
 namespace torvane {
 namespace {
 
-int EnvInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v ? std::atoi(v) : fallback;
-}
-
 using solver::Climbed;
 using solver::Climber;
+using solver::CribFit;
+using Fixed = solver::FixedLetters;
 using solver::kGap;
 using solver::Permutation;
 
 // A longer text decides its key from this many letters at its start.
 constexpr std::size_t kMaxLetters = 2000;
 // How many of the best keys the n-grams find are climbed again with words.
-const std::size_t kPolished = static_cast<std::size_t>(EnvInt("POLISH", 8));
+constexpr std::size_t kPolished = 8;
 // A crib that fits in more places is solved in full from this many of them.
 constexpr std::size_t kFullCribSolves = 3;
 // What an unknown letter costs in the score: any of the 26 alike.
 const double kUnknownLetterBits = -std::log2(26.0);
-
-struct Fixed {
-  Permutation key{};
-  std::array<bool, 26> mask{};
-};
 
 Fixed FixedOf(const SubstitutionKey& key) {
   Fixed fixed;
@@ -104,10 +96,8 @@ struct Effort {
 };
 
 Effort EffortFor(int letters) {
-  if (EnvInt("KICKS", 0) > 0) return {EnvInt("KICKS", 0), EnvInt("TRIALS", 0), EnvInt("AGREE", 0)};
   if (letters < 60) return {100, 30, 3};
   if (letters < 120) return {60, 30, 3};
-  if (letters < 250) return {30, 20, 2};
   return {20, 12, 2};
 }
 
@@ -149,6 +139,9 @@ class Search {
       for (const auto& result : results_) {
         if (result && result->cost > outcome.best.cost) outcome.best = *result;
       }
+      for (const Climbed& result : cutShort_) {
+        if (result.cost > outcome.best.cost) outcome.best = result;
+      }
     }
     for (int trial = 0; trial < counted_; ++trial) {
       const Climbed& result = *results_[static_cast<std::size_t>(trial)];
@@ -183,17 +176,24 @@ class Search {
         trial = next_++;
       }
       const Climbed climbed = Trial(trial, stop);
-      if (stop.stop_requested()) break;
       Climbed best;
+      int counted = 0;
       {
         const std::scoped_lock lock(mutex_);
-        results_[static_cast<std::size_t>(trial)] = climbed;
-        Advance();
+        if (!stop.stop_requested()) {
+          results_[static_cast<std::size_t>(trial)] = climbed;
+          Advance();
+        } else if (!done_) {
+          // The user stopped: what this trial reached still counts then.
+          cutShort_.push_back(climbed);
+        }
         best = best_;
+        counted = counted_;
       }
+      if (stop.stop_requested()) break;
       if (reports && best.cost > reported) {
         reported = best.cost;
-        Report(best, static_cast<double>(counted_) / effort_.maxTrials);
+        Report(best, static_cast<double>(counted) / effort_.maxTrials);
       }
     }
   }
@@ -237,87 +237,13 @@ class Search {
   std::stop_source stopAll_;
   std::mutex mutex_;
   std::vector<std::optional<Climbed>> results_;
+  std::vector<Climbed> cutShort_;
   int next_ = 0;
   int counted_ = 0;
   bool done_ = false;
   Climbed best_{{}, INT64_MIN};
   int agreeing_ = 0;
 };
-
-struct CribFit {
-  CribPlacement placement;
-  Fixed fixed;
-};
-
-// Every place where the crib's letter pattern fits the text and agrees with the
-// fixed letters, one for each key it implies.
-std::vector<CribFit> CribFits(std::u16string_view text, std::u16string_view crib, bool wordsDivided,
-                              const Fixed& fixed) {
-  std::vector<std::uint8_t> pattern;
-  for (char16_t c : crib) {
-    const int state = english::StateOf(c);
-    if (state < english::kNotALetter) {
-      pattern.push_back(static_cast<std::uint8_t>(state));
-    } else if (wordsDivided && !pattern.empty() && pattern.back() != kGap) {
-      pattern.push_back(kGap);
-    }
-  }
-  while (!pattern.empty() && pattern.back() == kGap) pattern.pop_back();
-  std::vector<CribFit> fits;
-  if (pattern.empty()) return fits;
-
-  std::vector<std::uint8_t> states;
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int state = english::StateOf(text[i]);
-    if (state < english::kNotALetter) {
-      states.push_back(static_cast<std::uint8_t>(state));
-      offsets.push_back(i);
-    } else if (wordsDivided && (states.empty() || states.back() != kGap)) {
-      states.push_back(kGap);
-      offsets.push_back(i);
-    }
-  }
-  constexpr std::size_t kMaxFits = 64;
-  for (std::size_t at = 0; at + pattern.size() <= states.size() && fits.size() < kMaxFits; ++at) {
-    if (wordsDivided) {
-      if (at > 0 && states[at - 1] != kGap) continue;
-      if (at + pattern.size() < states.size() && states[at + pattern.size()] != kGap) continue;
-    }
-    Fixed mine = fixed;
-    std::array<int, 26> cipherOfPlain{};
-    cipherOfPlain.fill(-1);
-    for (std::uint8_t c = 0; c < 26; ++c) {
-      if (fixed.mask[c]) cipherOfPlain[fixed.key[c]] = c;
-    }
-    bool fits_here = true;
-    for (std::size_t k = 0; k < pattern.size() && fits_here; ++k) {
-      const std::uint8_t cipher = states[at + k];
-      const std::uint8_t plain = pattern[k];
-      if ((cipher == kGap) != (plain == kGap)) {
-        fits_here = false;
-      } else if (cipher != kGap) {
-        if (mine.mask[cipher]) {
-          fits_here = mine.key[cipher] == plain;
-        } else if (cipherOfPlain[plain] >= 0) {
-          fits_here = false;
-        } else {
-          mine.mask[cipher] = true;
-          mine.key[cipher] = plain;
-          cipherOfPlain[plain] = cipher;
-        }
-      }
-    }
-    if (!fits_here) continue;
-    const bool seen = std::any_of(fits.begin(), fits.end(), [&](const CribFit& fit) {
-      return fit.fixed.mask == mine.mask && fit.fixed.key == mine.key;
-    });
-    if (seen) continue;
-    const std::size_t last = offsets[at + pattern.size() - 1];
-    fits.push_back({CribPlacement{offsets[at], last + 1 - offsets[at]}, mine});
-  }
-  return fits;
-}
 
 }  // namespace
 
@@ -333,7 +259,7 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
 
   std::vector<CribFit> fits;
   if (!options.crib.empty()) {
-    fits = CribFits(cipherText, options.crib, result.wordsDivided, fixed);
+    fits = solver::CribFits(cipherText, options.crib, result.wordsDivided, fixed);
   }
   const bool cribFits = !fits.empty();
   if (!cribFits) fits.push_back({CribPlacement{}, fixed});
@@ -401,7 +327,9 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
   } else {
     result.key = ResultKey(bestKey, present, *bestFixed);
   }
-  result.score = ScoreDecipherment(cipherText, result.key);
+  // Scored on the part the key was decided from: a long text's score is as
+  // telling, and a stop on a long text does not wait for a read of all of it.
+  result.score = ScoreDecipherment(cipherText.substr(0, text.end), result.key);
   if (options.progress) {
     options.progress(SolveProgress{1.0, result.key, result.score});
   }

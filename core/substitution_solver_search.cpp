@@ -92,7 +92,7 @@ Climbed Climber::Climb(const Permutation& start, const std::stop_token& stop) co
   bool improved = true;
   while (improved && !stop.stop_requested()) {
     improved = false;
-    for (std::size_t a = 0; a < present_.size(); ++a) {
+    for (std::size_t a = 0; a < present_.size() && !stop.stop_requested(); ++a) {
       const std::uint8_t x = present_[a];
       for (std::size_t b = a + 1; b < present_.size(); ++b) improved |= trySwap(x, present_[b]);
       for (const std::uint8_t y : absent_) improved |= trySwap(x, y);
@@ -104,12 +104,27 @@ Climbed Climber::Climb(const Permutation& start, const std::stop_token& stop) co
   return climbed;
 }
 
-std::int64_t Climber::WordsCost(const Permutation& key, const WordModel& words) const {
-  // A word comes from the word model or, as any string of letters, from the
-  // n-grams: log2(kWordShare * P(words) + (1 - kWordShare) * P(n-grams)).
-  constexpr double kWordShare = 0.8;
+namespace {
+
+// A word comes from the word model or, as any string of letters, from the
+// n-grams: log2(kWordShare * P(words) + (1 - kWordShare) * P(n-grams)). The
+// share matters little: 0.5 to 0.99 solve alike.
+constexpr double kWordShare = 0.8;
+
+double Mixed(std::int32_t wordCost, double letterCost) {
   static const double kWordWeight = std::log2(kWordShare) * kCostsPerBit;
   static const double kLetterWeight = std::log2(1.0 - kWordShare) * kCostsPerBit;
+  const double fromLetters = letterCost + kLetterWeight;
+  if (wordCost == 0) return fromLetters;
+  const double fromWords = wordCost + kWordWeight;
+  const double high = std::max(fromWords, fromLetters);
+  const double low = std::min(fromWords, fromLetters);
+  return high + std::log2(1.0 + std::exp2((low - high) / kCostsPerBit)) * kCostsPerBit;
+}
+
+}  // namespace
+
+std::int64_t Climber::WordsCost(const Permutation& key, const WordModel& words) const {
   FullKey full{};
   std::copy(key.begin(), key.end(), full.begin());
   full[kGap] = kGap;
@@ -131,22 +146,14 @@ std::int64_t Climber::WordsCost(const Permutation& key, const WordModel& words) 
       continue;
     }
     inWord += cost;
-    const std::int32_t word = letters <= kLongestWord ? words.Cost(id) : 0;
-    const double fromLetters = inWord + kLetterWeight;
-    if (word == 0) {
-      total += fromLetters;
-    } else {
-      const double fromWords = word + kWordWeight;
-      const double high = std::max(fromWords, fromLetters);
-      const double low = std::min(fromWords, fromLetters);
-      total += high + std::log2(1.0 + std::exp2((low - high) / kCostsPerBit)) * kCostsPerBit;
-    }
+    const std::int32_t word = letters <= kLongestWord ? words.WordCost(id) : 0;
+    total += Mixed(word, inWord);
     inWord = 0.0;
     letters = 0;
     id = 1;
   }
-  // A last word the text cuts off is scored by its letters alone.
-  total += inWord;
+  // A last word the text cuts off: as the start of a word.
+  if (letters > 0) total += Mixed(letters <= kLongestWord ? words.StartCost(id) : 0, inWord);
   return static_cast<std::int64_t>(std::llround(total));
 }
 
@@ -156,7 +163,7 @@ Climbed Climber::Polish(const Permutation& start, const WordModel& words,
   bool improved = true;
   while (improved && !stop.stop_requested()) {
     improved = false;
-    for (std::size_t a = 0; a < present_.size(); ++a) {
+    for (std::size_t a = 0; a < present_.size() && !stop.stop_requested(); ++a) {
       const std::uint8_t x = present_[a];
       const auto trySwap = [&](std::uint8_t y) {
         std::swap(best.key[x], best.key[y]);

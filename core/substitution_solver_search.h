@@ -16,6 +16,12 @@ namespace torvane::solver {
 // one-to-one over the 26.
 using Permutation = std::array<std::uint8_t, 26>;
 
+// Letters the user fixed: their plain letters where `mask` is set.
+struct FixedLetters {
+  Permutation key{};
+  std::array<bool, 26> mask{};
+};
+
 struct Climbed {
   Permutation key{};
   std::int64_t cost = 0;  // the model's log2 probability, thousandths of a bit

@@ -1,15 +1,9 @@
 #include "core/substitution_solver_text.h"
 
+#include "core/character_class.h"
 #include "core/english_letter_model.h"
 
 namespace torvane::solver {
-namespace {
-
-bool IsLetter(char16_t c) {
-  return english::StateOf(c) < english::kNotALetter;
-}
-
-}  // namespace
 
 bool SpacesDivideWords(std::u16string_view text) {
   std::vector<std::size_t> lengths;
@@ -44,8 +38,8 @@ SolverText ReadSolverText(std::u16string_view text, bool wordsDivided, std::size
   read.wordsDivided = wordsDivided;
   read.states.reserve(std::min(text.size(), maxLetters * 2) + 1);
   if (wordsDivided) read.states.push_back(kGap);
-  for (char16_t c : text) {
-    const int state = english::StateOf(c);
+  for (; read.end < text.size(); ++read.end) {
+    const int state = english::StateOf(text[read.end]);
     if (state < english::kNotALetter) {
       if (static_cast<std::size_t>(read.letterCount) >= maxLetters) break;
       read.states.push_back(static_cast<std::uint8_t>(state));

@@ -23,6 +23,8 @@ struct SolverText {
   // How often each cipher letter occurs in `states`.
   std::array<int, 26> letterCounts{};
   int letterCount = 0;
+  // Where in the text (UTF-16 units) the reading ended.
+  std::size_t end = 0;
 };
 
 // At most `maxLetters` letters from the start of the text: a longer text decides

@@ -1,10 +1,10 @@
 #include "core/substitution_solver_words.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "core/english_words.h"
 #include "core/substitution_solver_model.h"
@@ -14,11 +14,45 @@ namespace {
 
 // What a listed word the text never showed counts as.
 constexpr double kListedWordCount = 0.5;
+// Starts of words shorter than this are left to the n-grams.
+constexpr std::size_t kShortestStart = 2;
+
+std::int32_t CostOf(double probability) {
+  return static_cast<std::int32_t>(
+      std::min(-1.0, std::round(std::log2(probability) * kCostsPerBit)));
+}
 
 }  // namespace
 
 WordModel::WordModel() {
-  std::vector<std::pair<WordId, double>> counts;
+  // Counts first, in a table of the same kind that grows as it fills.
+  struct Counts {
+    WordId id = 0;
+    double word = 0.0;
+    double start = 0.0;
+  };
+  std::vector<Counts> counts(1 << 16);
+  std::size_t used = 0;
+  const auto at = [&](WordId id) -> Counts& {
+    const std::size_t mask = counts.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((id * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    while (counts[slot].id != id && counts[slot].id != 0) slot = (slot + 1) & mask;
+    if (counts[slot].id == 0) {
+      counts[slot].id = id;
+      ++used;
+    }
+    return counts[slot];
+  };
+  const auto grow = [&] {
+    if (used * 3 < counts.size() * 2) return;
+    std::vector<Counts> old(counts.size() * 2);
+    old.swap(counts);
+    used = 0;
+    for (const Counts& entry : old) {
+      if (entry.id != 0) at(entry.id) = entry;
+    }
+  };
+
   double total = 0.0;
   for (const char* line : english::kWordCountLines) {
     std::string_view rest(line);
@@ -29,17 +63,27 @@ WordModel::WordModel() {
       const double count = std::strtod(rest.data() + space + 1, nullptr);
       rest.remove_prefix(end + 1);
       if (word.size() > static_cast<std::size_t>(kLongestWord)) continue;
+      const double weight = count > 0.0 ? count : kListedWordCount;
       WordId id = 1;
-      for (const char c : word) id = id * 27 + static_cast<WordId>(c - 'a' + 1);
-      const double used = count > 0.0 ? count : kListedWordCount;
-      counts.emplace_back(id, used);
-      total += used;
+      for (std::size_t k = 0; k < word.size(); ++k) {
+        id = id * 27 + static_cast<WordId>(word[k] - 'a' + 1);
+        if (k + 1 >= kShortestStart) {
+          grow();
+          at(id).start += weight;
+        }
+      }
+      grow();
+      at(id).word += weight;
+      total += weight;
     }
   }
-  costs_.reserve(counts.size());
-  for (const auto& [id, count] : counts) {
-    costs_[id] = static_cast<std::int32_t>(
-        std::min(-1.0, std::round(std::log2(count / total) * kCostsPerBit)));
+  slots_.resize(counts.size());
+  mask_ = counts.size() - 1;
+  for (const Counts& entry : counts) {
+    if (entry.id == 0) continue;
+    Slot& slot = Place(entry.id);
+    if (entry.word > 0.0) slot.word = CostOf(entry.word / total);
+    if (entry.start > 0.0) slot.start = CostOf(entry.start / total);
   }
 }
 

@@ -6,12 +6,12 @@ namespace torvane {
 bool ProcessorHasAvx512Features();  // vector_paths_x86.cpp
 #endif
 
-bool HasAvx512Loops() {
+Loops FastestLoops() {
 #if defined(TORVANE_AVX512_LOOPS)
-  static const bool supported = ProcessorHasAvx512Features();
-  return supported;
+  static const Loops fastest = ProcessorHasAvx512Features() ? Loops::Avx512 : Loops::Portable;
+  return fastest;
 #else
-  return false;
+  return Loops::Portable;
 #endif
 }
 

@@ -38,7 +38,8 @@ void AppendUtf16(std::u16string& text, char32_t codePoint) {
   text.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+}  // namespace
+
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
   std::u16string text;
   text.reserve(bytes.size());
@@ -72,6 +73,8 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
   }
   return text;
 }
+
+namespace {
 
 // C0 and C1 controls and DELETE; tab, CR and LF are a text's own.
 bool IsForeignControl(char16_t character) {

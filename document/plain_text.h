@@ -24,6 +24,10 @@ std::optional<std::u16string> DecodePlainText(std::string_view bytes);
 // it has none) and whether it began with a byte-order mark.
 std::optional<PlainText> ReadPlainText(std::string_view bytes);
 
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) as
+// 16-bit characters; nothing when the bytes are not that.
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
+
 // Whether the start of a file, cut anywhere, even inside a UTF-8 sequence, reads
 // as plain text.
 bool StartsAsPlainText(std::string_view start);

@@ -13,15 +13,15 @@
 
 namespace torvane::testing {
 
-// The forward pass as a plain loop: the portable scalar kernel, one character at
-// a time, so that the oracle (and the benchmark's baseline) owes nothing to the
+// The forward pass as a plain loop: the portable kernel, one character at a
+// time, so that the oracle (and the benchmark's baseline) owes nothing to the
 // vector kernels.
-inline ForwardPassResult ScalarForwardPass(std::u16string_view source,
-                                           const CipherAlphabet& alphabet) {
+inline ForwardPassResult PortableForwardPass(std::u16string_view source,
+                                             const CipherAlphabet& alphabet) {
   ForwardPassResult pass;
   pass.text.resize(source.size() + kernel::kOutputSlack);
-  pass.text.resize(kernel::SubstituteScalar(source, alphabet.forwardTable(), pass.text.data()));
-  pass.positionTotal = kernel::PositionTotalScalar(source);
+  pass.text.resize(kernel::SubstitutePortable(source, alphabet.forwardTable(), pass.text.data()));
+  pass.positionTotal = kernel::PositionTotalPortable(source);
   return pass;
 }
 
@@ -32,7 +32,7 @@ inline ForwardPassResult ScalarForwardPass(std::u16string_view source,
 inline AlphabetSearchResult LiteralSearch(std::u16string_view source) {
   AlphabetSearchResult result;
   for (int number = 1; number <= kAlphabetCount; ++number) {
-    ForwardPassResult pass = ScalarForwardPass(source, *AlphabetByNumber(number));
+    ForwardPassResult pass = PortableForwardPass(source, *AlphabetByNumber(number));
     result.positionTotal = pass.positionTotal;
     result.matchCount = CountCommonWords(pass.text);
     // The result's length divided by 23, to the nearest whole number.
@@ -54,7 +54,7 @@ inline std::array<std::int64_t, kAlphabetCount> LiteralHitsOfEveryAlphabet(
   std::array<std::int64_t, kAlphabetCount> hits{};
   for (int number = 1; number <= kAlphabetCount; ++number) {
     hits[static_cast<std::size_t>(number - 1)] =
-        CountCommonWords(ScalarForwardPass(source, *AlphabetByNumber(number)).text);
+        CountCommonWords(PortableForwardPass(source, *AlphabetByNumber(number)).text);
   }
   return hits;
 }

@@ -39,6 +39,9 @@ class EditHistory {
   bool canRedo() const { return !redo_.empty(); }
   std::size_t undoCount() const { return undo_.size(); }
   std::size_t heldCharacters() const { return held_; }
+  // The edit the next undo or redo swaps in; nullptr when there is none.
+  const TextEdit* nextUndo() const { return undo_.empty() ? nullptr : &undo_.back(); }
+  const TextEdit* nextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }
 
   // Applies the reverse of the last edit to text and moves it to the redo stack;
   // returns where the caret goes.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/long_text_edit.h"
+#include "ui/long_text_edit_boundaries.h"
 
 namespace torvane::ui {
 namespace {
@@ -11,42 +12,6 @@ namespace {
 std::size_t Offset(int offset) {
   return static_cast<std::size_t>(std::max(0, offset));
 }
-
-// How far either side of an offset a word, sentence or line is looked for.
-constexpr int kBoundaryReach = 4096;
-
-// A piece of the box's text, for Qt's own boundary search: that search reads
-// the whole text at every call, and a screen reader asks at every caret move.
-class TextWindow final : public QAccessibleTextInterface {
- public:
-  explicit TextWindow(QString text) : text_(std::move(text)) {}
-
-  QString text(int startOffset, int endOffset) const override {
-    return text_.mid(startOffset, endOffset - startOffset);
-  }
-  int characterCount() const override { return static_cast<int>(text_.size()); }
-
-  // The boundary search uses none of these.
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-    return {};
-  }
-
- private:
-  QString text_;
-};
 
 }  // namespace
 
@@ -122,48 +87,71 @@ QString LongTextAccessible::text(int startOffset, int endOffset) const {
   return box()->textRange(Offset(startOffset), Offset(endOffset));
 }
 
-template <typename Find>
-QString LongTextAccessible::inWindow(int offset, int* startOffset, int* endOffset,
-                                     Find find) const {
-  if (offset == -2) offset = cursorPosition();  // -2 asks at the caret
-  const int count = characterCount();
-  const int from = std::clamp(offset - kBoundaryReach, 0, count);
-  const int to = std::clamp(offset + kBoundaryReach, 0, count);
-  const TextWindow window(text(from, to));
-  const QString found = find(window, offset - from);
-  if (*startOffset >= 0) *startOffset += from;
-  if (*endOffset >= 0) *endOffset += from;
-  return found;
+// As Qt's own text widgets answer (qAccessibleTextBoundaryHelper): the
+// character, word, sentence, row, line or whole text around offset, each found
+// near the offset, whatever the text's length.
+std::pair<std::size_t, std::size_t> LongTextAccessible::boundaries(
+    std::size_t offset, QAccessible::TextBoundaryType type) const {
+  const TextStore& store = box()->store();
+  offset = std::min(offset, store.size());
+  switch (type) {
+    case QAccessible::CharBoundary:
+      return {offset, NextClusterBoundary(store, offset)};
+    case QAccessible::WordBoundary:
+      return WordAround(store, offset);
+    case QAccessible::SentenceBoundary:
+      return SentenceAround(store, offset);
+    case QAccessible::LineBoundary:
+      return box()->rowEdges(offset);
+    case QAccessible::ParagraphBoundary:
+      return {store.lineStart(offset), store.lineEnd(offset)};
+    case QAccessible::NoBoundary:
+      break;
+  }
+  return {0, store.size()};
+}
+
+// The offset a query is about: -2 asks at the caret, -1 at the end; nullopt
+// for one outside the text.
+std::optional<std::size_t> LongTextAccessible::queried(int offset) const {
+  if (offset == -2) offset = cursorPosition();
+  if (offset == -1) offset = characterCount();
+  if (offset < 0 || offset > characterCount()) return std::nullopt;
+  return static_cast<std::size_t>(offset);
+}
+
+QString LongTextAccessible::answer(std::pair<std::size_t, std::size_t> found, int* startOffset,
+                                   int* endOffset) const {
+  *startOffset = static_cast<int>(found.first);
+  *endOffset = static_cast<int>(found.second);
+  return box()->textRange(found.first, found.second);
 }
 
 QString LongTextAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
                                              int* startOffset, int* endOffset) const {
-  if (type == QAccessible::NoBoundary) {
-    return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
-  }
-  return inWindow(offset, startOffset, endOffset, [&](const TextWindow& window, int at) {
-    return window.textBeforeOffset(at, type, startOffset, endOffset);
-  });
+  *startOffset = *endOffset = -1;
+  const std::optional<std::size_t> at = queried(offset);
+  if (!at) return {};
+  const auto around = boundaries(*at, type);
+  // Before the first piece there is none: Qt's widgets give the piece itself.
+  return answer(around.first > 0 ? boundaries(around.first - 1, type) : around, startOffset,
+                endOffset);
 }
 
 QString LongTextAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType type,
                                             int* startOffset, int* endOffset) const {
-  if (type == QAccessible::NoBoundary) {
-    return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
-  }
-  return inWindow(offset, startOffset, endOffset, [&](const TextWindow& window, int at) {
-    return window.textAfterOffset(at, type, startOffset, endOffset);
-  });
+  *startOffset = *endOffset = -1;
+  const std::optional<std::size_t> at = queried(offset);
+  if (!at) return {};
+  return answer(boundaries(boundaries(*at, type).second, type), startOffset, endOffset);
 }
 
 QString LongTextAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType type,
                                          int* startOffset, int* endOffset) const {
-  if (type == QAccessible::NoBoundary) {
-    return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
-  }
-  return inWindow(offset, startOffset, endOffset, [&](const TextWindow& window, int at) {
-    return window.textAtOffset(at, type, startOffset, endOffset);
-  });
+  *startOffset = *endOffset = -1;
+  const std::optional<std::size_t> at = queried(offset);
+  if (!at) return {};
+  return answer(boundaries(*at, type), startOffset, endOffset);
 }
 
 int LongTextAccessible::characterCount() const {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <cstddef>
+#include <optional>
+#include <utility>
 
 namespace torvane::ui {
 
@@ -48,8 +51,10 @@ class LongTextAccessible final : public QAccessibleWidget,
 
  private:
   LongTextEdit* box() const;
-  template <typename Find>
-  QString inWindow(int offset, int* startOffset, int* endOffset, Find find) const;
+  std::pair<std::size_t, std::size_t> boundaries(std::size_t offset,
+                                                 QAccessible::TextBoundaryType type) const;
+  std::optional<std::size_t> queried(int offset) const;
+  QString answer(std::pair<std::size_t, std::size_t> found, int* startOffset, int* endOffset) const;
 };
 
 // For QAccessible::installFactory: the interface of each LongTextEdit.

@@ -9,23 +9,9 @@
 #include "ui/box_line_breaks.h"
 #include "ui/common/text_conversion.h"
 #include "ui/long_text_accessible.h"
+#include "ui/long_text_edit_boundaries.h"
 
 namespace torvane::ui {
-namespace {
-
-// How far a word move or a double click looks for the word's edge.
-constexpr std::size_t kWordReach = 4096;
-
-bool IsWordCharacter(char16_t c) {
-  const QChar q(c);
-  return q.isLetterOrNumber() || q.isMark() || c == u'_';
-}
-
-bool IsBlank(char16_t c) {
-  return c != u'\n' && QChar(c).isSpace();
-}
-
-}  // namespace
 
 LongTextEdit::LongTextEdit(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -87,6 +73,7 @@ void LongTextEdit::replaceRange(std::size_t start, std::size_t end, const QStrin
 
 void LongTextEdit::setSelection(std::size_t anchor, std::size_t position) {
   anchor_ = std::min(anchor, text_.size());
+  goalX_.reset();  // Up and Down aim at the new caret's column
   moveCaret(position, true);
 }
 
@@ -101,11 +88,9 @@ void LongTextEdit::edit(std::size_t pos, std::size_t count, std::u16string inser
   pos = std::min(pos, text_.size());
   count = std::min(count, text_.size() - pos);
   if (count == 0 && inserted.empty()) return;
-  const bool announce = QAccessible::isActive();
-  if (announce && count > 0) {
-    QAccessibleTextRemoveEvent removal(this, static_cast<int>(pos), textRange(pos, pos + count));
-    QAccessible::updateAccessibility(&removal);
-  }
+  const bool announce = announcing();
+  const QString removed = announce ? textRange(pos, pos + count) : QString();
+  const QString added = announce ? ToQString(inserted) : QString();
   if (count > 0 && count == text_.size()) {
     // Typing or pasting over everything: the old text moves to the history whole.
     TextStore replacement;
@@ -115,10 +100,7 @@ void LongTextEdit::edit(std::size_t pos, std::size_t count, std::u16string inser
     text_ = std::move(replacement);
     history_.record(std::move(whole));
     top_ = 0;
-    if (announce && !inserted.empty()) {
-      QAccessibleTextInsertEvent insertion(this, 0, ToQString(inserted));
-      QAccessible::updateAccessibility(&insertion);
-    }
+    if (announce) announceChange(0, removed, added);
     afterTextChange(inserted.size());
     return;
   }
@@ -126,17 +108,33 @@ void LongTextEdit::edit(std::size_t pos, std::size_t count, std::u16string inser
   text_.replace(pos, count, inserted);
   const std::size_t caret = pos + inserted.size();
   if (pos < top_) top_ = pos + count <= top_ ? top_ - count + inserted.size() : pos;
-  if (announce && !inserted.empty()) {
-    QAccessibleTextInsertEvent insertion(this, static_cast<int>(pos), ToQString(inserted));
-    QAccessible::updateAccessibility(&insertion);
-  }
+  if (announce) announceChange(pos, removed, added);
   inserted = {};  // the text holds it now
   history_.record(std::move(record));
   afterTextChange(caret);
 }
 
+bool LongTextEdit::announcing() const {
+  return QAccessible::isActive();
+}
+
+void LongTextEdit::announceChange(std::size_t pos, const QString& removed,
+                                  const QString& inserted) {
+  const int at = static_cast<int>(pos);
+  if (removed.isEmpty()) {
+    QAccessibleTextInsertEvent event(this, at, inserted);
+    QAccessible::updateAccessibility(&event);
+  } else if (inserted.isEmpty()) {
+    QAccessibleTextRemoveEvent event(this, at, removed);
+    QAccessible::updateAccessibility(&event);
+  } else {
+    QAccessibleTextUpdateEvent event(this, at, removed, inserted);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
 void LongTextEdit::replaceWhole(TextStore replacement) {
-  const bool announce = QAccessible::isActive();
+  const bool announce = announcing();
   const QString before = announce ? toPlainText() : QString();
   TextEdit record;
   record.otherWholeText = std::move(text_);
@@ -144,10 +142,7 @@ void LongTextEdit::replaceWhole(TextStore replacement) {
   history_.record(std::move(record));
   top_ = 0;
   afterTextChange(0);
-  if (announce) {
-    QAccessibleTextUpdateEvent update(this, 0, before, toPlainText());
-    QAccessible::updateAccessibility(&update);
-  }
+  if (announce && !(before.isEmpty() && text_.empty())) announceChange(0, before, toPlainText());
 }
 
 void LongTextEdit::afterTextChange(std::size_t caret) {
@@ -157,6 +152,7 @@ void LongTextEdit::afterTextChange(std::size_t caret) {
   top_ = rowAt(std::min(top_, text_.size())).start;
   ensureCaretVisible();
   restartBlink();
+  updateMicroFocus();
   emit textChanged();
   emit cursorPositionChanged();
 }
@@ -177,7 +173,8 @@ void LongTextEdit::insertTyped(const QString& text) {
 
 void LongTextEdit::deleteBackward(bool word) {
   if (textCursor().hasSelection()) return deleteSelection();
-  const std::size_t from = word ? previousWord(caret_) : previousCharacter(caret_);
+  // Backspace takes the last code point of a cluster, as QPlainTextEdit's does.
+  const std::size_t from = word ? previousWord(caret_) : PreviousCodePoint(text_, caret_);
   edit(from, caret_ - from, {}, false);
 }
 
@@ -191,17 +188,32 @@ void LongTextEdit::selectAll() {
   anchor_ = 0;
   caret_ = text_.size();
   restartBlink();
+  updateMicroFocus();
+  offerPrimarySelection();
   emit cursorPositionChanged();
 }
 
 void LongTextEdit::undo() {
-  if (!history_.canUndo()) return;
-  afterTextChange(history_.undo(text_));
+  if (history_.canUndo()) swapHistory(true);
 }
 
 void LongTextEdit::redo() {
-  if (!history_.canRedo()) return;
-  afterTextChange(history_.redo(text_));
+  if (history_.canRedo()) swapHistory(false);
+}
+
+void LongTextEdit::swapHistory(bool back) {
+  const TextEdit& next = back ? *history_.nextUndo() : *history_.nextRedo();
+  const bool announce = announcing();
+  const bool whole = next.otherWholeText.has_value();
+  const std::size_t pos = whole ? 0 : next.pos;
+  QString removed;
+  if (announce) removed = whole ? toPlainText() : textRange(pos, pos + next.presentLength);
+  const std::size_t caret = back ? history_.undo(text_) : history_.redo(text_);
+  if (announce) {
+    const QString inserted = whole ? toPlainText() : textRange(pos, caret);
+    if (!removed.isEmpty() || !inserted.isEmpty()) announceChange(pos, removed, inserted);
+  }
+  afterTextChange(caret);
 }
 
 void LongTextEdit::copy() {
@@ -225,42 +237,19 @@ void LongTextEdit::clear() {
 // ---- The caret ----
 
 std::size_t LongTextEdit::nextCharacter(std::size_t pos) const {
-  if (pos >= text_.size()) return text_.size();
-  if (QChar::isHighSurrogate(text_.at(pos)) && pos + 1 < text_.size() &&
-      QChar::isLowSurrogate(text_.at(pos + 1))) {
-    return pos + 2;
-  }
-  return pos + 1;
+  return NextClusterBoundary(text_, pos);
 }
 
 std::size_t LongTextEdit::previousCharacter(std::size_t pos) const {
-  if (pos == 0) return 0;
-  if (pos >= 2 && QChar::isLowSurrogate(text_.at(pos - 1)) &&
-      QChar::isHighSurrogate(text_.at(pos - 2))) {
-    return pos - 2;
-  }
-  return pos - 1;
+  return PreviousClusterBoundary(text_, pos);
 }
 
-// Past the rest of this word and the blanks after it, as QTextCursor::NextWord goes.
 std::size_t LongTextEdit::nextWord(std::size_t pos) const {
-  const std::u16string window = text_.mid(pos, kWordReach);
-  std::size_t i = 0;
-  while (i < window.size() && IsWordCharacter(window[i])) ++i;
-  if (i == 0 && i < window.size()) ++i;
-  while (i < window.size() && IsBlank(window[i])) ++i;
-  return pos + i;
+  return NextWordStop(text_, pos);
 }
 
 std::size_t LongTextEdit::previousWord(std::size_t pos) const {
-  const std::size_t from = pos - std::min(pos, kWordReach);
-  const std::u16string window = text_.mid(from, pos - from);
-  std::size_t i = window.size();
-  while (i > 0 && IsBlank(window[i - 1])) --i;
-  const std::size_t wordEnd = i;
-  while (i > 0 && IsWordCharacter(window[i - 1])) --i;
-  if (i == wordEnd && i > 0) --i;
-  return from + i;
+  return PreviousWordStop(text_, pos);
 }
 
 std::size_t LongTextEdit::moved(std::size_t from, CaretMove move) {
@@ -291,11 +280,9 @@ std::size_t LongTextEdit::moved(std::size_t from, CaretMove move) {
       return positionInRow(row, *goalX_);
     }
     case CaretMove::StartOfLine:
-      return rowAt(from).start;
-    case CaretMove::EndOfLine: {
-      const Row row = rowAt(from);
-      return endsAtWrap(row) && row.end > row.start ? row.end - 1 : row.end;
-    }
+      return rowEdges(from).first;
+    case CaretMove::EndOfLine:
+      return rowEdges(from).second;
     case CaretMove::StartOfDocument:
       return 0;
     case CaretMove::EndOfDocument:
@@ -304,12 +291,20 @@ std::size_t LongTextEdit::moved(std::size_t from, CaretMove move) {
   return from;
 }
 
+std::pair<std::size_t, std::size_t> LongTextEdit::rowEdges(std::size_t pos) const {
+  // As QTextCursor's StartOfLine and EndOfLine: a wrapped row's end is the next
+  // row's start, unless the row ends with the blank it wrapped at.
+  const Row row = rowAt(pos);
+  const bool blank = row.end > row.start && QChar::isSpace(text_.at(row.end - 1));
+  return {row.start, endsAtWrap(row) && blank ? row.end - 1 : row.end};
+}
+
 void LongTextEdit::moveCaret(std::size_t pos, bool keepAnchor) {
   caret_ = std::min(pos, text_.size());
   if (!keepAnchor) anchor_ = caret_;
   ensureCaretVisible();
   restartBlink();
-  if (QAccessible::isActive()) {
+  if (announcing()) {
     QAccessibleTextCursorEvent moved(this, static_cast<int>(caret_));
     QAccessible::updateAccessibility(&moved);
     const TextCaret selection = textCursor();
@@ -319,6 +314,8 @@ void LongTextEdit::moveCaret(std::size_t pos, bool keepAnchor) {
       QAccessible::updateAccessibility(&selected);
     }
   }
+  // The input method's candidate window follows the caret.
+  updateMicroFocus();
   emit cursorPositionChanged();
 }
 
@@ -363,15 +360,16 @@ std::size_t LongTextEdit::positionAt(const QPoint& point) const {
 }
 
 void LongTextEdit::selectWordAt(std::size_t pos) {
-  const std::size_t from = pos - std::min(pos, kWordReach);
-  const std::u16string window = text_.mid(from, 2 * kWordReach);
-  std::size_t start = pos - from;
-  std::size_t end = start;
-  while (start > 0 && IsWordCharacter(window[start - 1])) --start;
-  while (end < window.size() && IsWordCharacter(window[end])) ++end;
-  if (start == end) end = std::min(window.size(), end + 1);
-  anchor_ = from + start;
-  moveCaret(from + end, true);
+  const auto [start, end] = WordAround(text_, pos);
+  anchor_ = start;
+  moveCaret(end, true);
+}
+
+void LongTextEdit::selectLineAt(std::size_t pos) {
+  // As QPlainTextEdit's triple click: the whole line and its line break.
+  const std::size_t end = text_.lineEnd(pos);
+  anchor_ = text_.lineStart(pos);
+  moveCaret(std::min(text_.size(), end + 1), true);
 }
 
 }  // namespace torvane::ui

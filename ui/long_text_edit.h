@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/edit_history.h"
@@ -78,6 +79,8 @@ class LongTextEdit final : public QAbstractScrollArea {
   QRect characterRect(std::size_t pos) const;
   // The text position nearest a viewport point among the rows shown.
   std::size_t positionAt(const QPoint& point) const;
+  // Where Home and End go from pos: the edges of its row on screen.
+  std::pair<std::size_t, std::size_t> rowEdges(std::size_t pos) const;
   // Scrolls so that pos is on screen.
   void showPosition(std::size_t pos);
 
@@ -153,10 +156,17 @@ class LongTextEdit final : public QAbstractScrollArea {
   void edit(std::size_t pos, std::size_t count, std::u16string inserted, bool typed);
   void replaceWhole(TextStore replacement);
   void afterTextChange(std::size_t caret);
+  // Undo (back) or redo, told to assistive technology like any other edit.
+  void swapHistory(bool back);
+  // A screen reader's copy of the text follows each edit: text removed, inserted
+  // or both at pos, the event QPlainTextEdit sends for each.
+  void announceChange(std::size_t pos, const QString& removed, const QString& inserted);
+  bool announcing() const;
   void deleteSelection();
   void insertTyped(const QString& text);
   void deleteBackward(bool word);
   void deleteForward(bool word);
+  void commitInput(const QString& commit, int replacementStart, int replacementLength);
 
   // The caret.
   std::size_t moved(std::size_t from, CaretMove move);
@@ -173,6 +183,11 @@ class LongTextEdit final : public QAbstractScrollArea {
   bool rowHolds(const Row& row, std::size_t pos) const;
   bool handleKey(QKeyEvent* event);
   void selectWordAt(std::size_t pos);
+  void selectLineAt(std::size_t pos);
+  // Whether a press at pos is the third click of a double click.
+  bool isTripleClick(const QPoint& point) const;
+  void offerPrimarySelection();
+  void dragSelection();
 
   TextStore text_;
   EditHistory history_;
@@ -188,6 +203,10 @@ class LongTextEdit final : public QAbstractScrollArea {
   mutable std::vector<LaidSegment> layouts_;  // the most recently used last
   mutable std::optional<std::size_t> lastTop_;
   bool tabChangesFocus_ = false;
+  QBasicTimer tripleClick_;  // runs for a double-click interval after a double click
+  QPoint doubleClickPoint_;
+  std::optional<QPoint> dragFrom_;  // a press on the selection, until it drags or lets go
+  bool draggedOut_ = false;         // the box's own selection is being dragged
 };
 
 }  // namespace torvane::ui

@@ -1,12 +1,14 @@
 // The text box's events: keys, mouse, painting, focus, input methods, the menu.
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -39,6 +41,7 @@ bool LongTextEdit::handleKey(QKeyEvent* event) {
         const std::optional<qreal> goal = goalX_;
         moveCaret(to, binding->select);
         goalX_ = goal;
+        if (binding->select) offerPrimarySelection();
         return true;
       }
       case KeyAction::SelectAll:
@@ -72,13 +75,12 @@ bool LongTextEdit::handleKey(QKeyEvent* event) {
         deleteForward(true);
         return true;
       case KeyAction::DeleteEndOfLine: {
-        // As QPlainTextEdit: to the end of the row, or the selection.
-        if (textCursor().hasSelection()) {
-          deleteSelection();
-        } else {
-          const Row row = rowAt(caret_);
-          edit(caret_, row.end - std::min(row.end, caret_), {}, false);
-        }
+        // As QPlainTextEdit: from the anchor to the end of the line (not of the
+        // row); just before the line's end, the last character.
+        const std::size_t lineEnd = text_.lineEnd(caret_);
+        const std::size_t to = caret_ + 1 == lineEnd ? nextCharacter(caret_) : lineEnd;
+        const std::size_t from = std::min(anchor_, std::min(to, caret_));
+        edit(from, std::max(anchor_, to) - from, {}, false);
         return true;
       }
       case KeyAction::DeleteLine: {
@@ -141,8 +143,49 @@ void LongTextEdit::dragMoveEvent(QDragMoveEvent* event) {
 void LongTextEdit::dropEvent(QDropEvent* event) {
   if (!event->mimeData()->hasText()) return;
   const std::size_t at = positionAt(event->position().toPoint());
+  const TextCaret selection = textCursor();
+  const bool ours = draggedOut_ && selection.hasSelection();
+  if (ours && event->proposedAction() == Qt::MoveAction) {
+    // The box's own selection dragged within it: moved, as one edit; dropped
+    // on itself, nothing happens.
+    const std::size_t start = selection.selectionStart();
+    const std::size_t end = selection.selectionEnd();
+    if (at >= start && at <= end) return event->ignore();
+    const std::u16string moved = text_.mid(start, end - start);
+    const std::size_t from = std::min(at, start);
+    const std::size_t to = std::max(at, end);
+    std::u16string span =
+        at < start ? moved + text_.mid(at, start - at) : text_.mid(end, at - end) + moved;
+    edit(from, to - from, std::move(span), false);
+    const std::size_t movedStart = at < start ? at : at - moved.size();
+    anchor_ = movedStart;
+    moveCaret(movedStart + moved.size(), true);
+    draggedOut_ = false;  // moved here: nothing left to take out
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    return;
+  }
   replaceRange(at, at, event->mimeData()->text());
   event->acceptProposedAction();
+}
+
+// A press on the selection may start dragging it; one that does not drag
+// places the caret on release, as in QPlainTextEdit.
+void LongTextEdit::dragSelection() {
+  const TextCaret selection = textCursor();
+  auto* data = new QMimeData;
+  data->setText(selectedText());
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  draggedOut_ = true;
+  const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  // Moved into another program: the text leaves the box.
+  if (action == Qt::MoveAction && draggedOut_ && drag->target() != viewport() &&
+      drag->target() != this) {
+    edit(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart(), {},
+         false);
+  }
+  draggedOut_ = false;
 }
 
 void LongTextEdit::paintEvent(QPaintEvent*) {
@@ -231,12 +274,71 @@ void LongTextEdit::mousePressEvent(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   goalX_.reset();
+  if (isTripleClick(event->position().toPoint())) {
+    tripleClick_.stop();
+    selecting_ = false;
+    selectLineAt(positionAt(event->position().toPoint()));
+    offerPrimarySelection();
+    return;
+  }
+  const std::size_t at = positionAt(event->position().toPoint());
+  const TextCaret selection = textCursor();
+  if (!event->modifiers().testFlag(Qt::ShiftModifier) && selection.hasSelection() &&
+      at >= selection.selectionStart() && at <= selection.selectionEnd()) {
+    dragFrom_ = event->position().toPoint();
+    return;
+  }
   selecting_ = true;
-  moveCaret(positionAt(event->position().toPoint()),
-            event->modifiers().testFlag(Qt::ShiftModifier));
+  moveCaret(at, event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+bool LongTextEdit::isTripleClick(const QPoint& point) const {
+  return tripleClick_.isActive() &&
+         (point - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance();
+}
+
+// A QMimeData that reads a long selection only when another program asks for
+// it, so that selecting 100 MiB with the keys does not copy it at every key.
+class LazySelection final : public QMimeData {
+ public:
+  LazySelection(const LongTextEdit* box, std::size_t start, std::size_t end)
+      : box_(box), start_(start), end_(end) {}
+  QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+ protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType) const override {
+    if (!box_ || !mimeType.startsWith(QLatin1String("text/plain"))) return {};
+    return box_->textRange(start_, end_);
+  }
+
+ private:
+  QPointer<const LongTextEdit> box_;
+  std::size_t start_;
+  std::size_t end_;
+};
+
+// On X11 the selection, however it was made, is what a middle click pastes.
+void LongTextEdit::offerPrimarySelection() {
+  QClipboard* clipboard = QApplication::clipboard();
+  const TextCaret selection = textCursor();
+  if (!clipboard->supportsSelection() || !selection.hasSelection()) return;
+  constexpr std::size_t kCopiedAtOnce = std::size_t{1} << 16;
+  if (selection.selectionEnd() - selection.selectionStart() <= kCopiedAtOnce) {
+    clipboard->setText(selectedText(), QClipboard::Selection);
+  } else {
+    clipboard->setMimeData(
+        new LazySelection(this, selection.selectionStart(), selection.selectionEnd()),
+        QClipboard::Selection);
+  }
 }
 
 void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_ && (event->buttons() & Qt::LeftButton) &&
+      (event->position().toPoint() - *dragFrom_).manhattanLength() >=
+          QApplication::startDragDistance()) {
+    dragFrom_.reset();
+    return dragSelection();
+  }
   if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
   QPoint point = event->position().toPoint();
   // Dragging past an edge scrolls a row at a time.
@@ -249,15 +351,19 @@ void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
 void LongTextEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
   selecting_ = false;
-  QClipboard* clipboard = QApplication::clipboard();
-  if (clipboard->supportsSelection() && textCursor().hasSelection()) {
-    clipboard->setText(selectedText(), QClipboard::Selection);
+  if (dragFrom_) {
+    dragFrom_.reset();
+    moveCaret(positionAt(event->position().toPoint()), false);
   }
+  offerPrimarySelection();
 }
 
 void LongTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(event);
   selectWordAt(positionAt(event->position().toPoint()));
+  offerPrimarySelection();
+  doubleClickPoint_ = event->position().toPoint();
+  tripleClick_.start(QApplication::doubleClickInterval(), this);
 }
 
 void LongTextEdit::focusInEvent(QFocusEvent* event) {
@@ -273,27 +379,68 @@ void LongTextEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void LongTextEdit::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == tripleClick_.timerId()) return tripleClick_.stop();
   if (event->timerId() != blink_.timerId()) return QAbstractScrollArea::timerEvent(event);
   caretShown_ = !caretShown_;
   viewport()->update(caretRect().adjusted(-2, 0, 2, 0));
 }
 
 void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-    const TextCaret selection = textCursor();
-    std::size_t start = selection.selectionStart();
-    std::size_t end = selection.selectionEnd();
-    if (!selection.hasSelection() && event->replacementLength() > 0) {
-      const auto shifted = static_cast<long long>(caret_) + event->replacementStart();
-      start = static_cast<std::size_t>(
-          std::clamp<long long>(shifted, 0, static_cast<long long>(text_.size())));
-      end = std::min(text_.size(), start + static_cast<std::size_t>(event->replacementLength()));
-    }
-    edit(start, end - start, WithLfBreaks(ToU16View(event->commitString())), false);
+  const bool commits = !event->commitString().isEmpty() || event->replacementLength() > 0;
+  if (commits) {
+    commitInput(event->commitString(), event->replacementStart(), event->replacementLength());
+  } else if (event->preeditString() != preedit_) {
+    deleteSelection();  // composing starts in place of the selection, as in QPlainTextEdit
+  }
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type != QInputMethodEvent::Selection) continue;
+    // Counted from the start of what ImSurroundingText gave: the caret's segment.
+    const std::size_t base = SegmentAt(text_, caret_).start;
+    const auto clamp = [this](long long pos) {
+      return static_cast<std::size_t>(
+          std::clamp<long long>(pos, 0, static_cast<long long>(text_.size())));
+    };
+    const long long start = static_cast<long long>(base) + attribute.start;
+    anchor_ = clamp(start);
+    moveCaret(clamp(start + attribute.length), true);
   }
   preedit_ = event->preeditString();
   viewport()->update();
   event->accept();
+}
+
+// As QPlainTextEdit: the selection goes, then the replacement range counts
+// from the caret (and is left alone where it would leave the text); both are
+// one undoable edit.
+void LongTextEdit::commitInput(const QString& commit, int replacementStart, int replacementLength) {
+  const TextCaret selection = textCursor();
+  const std::size_t gapStart = selection.selectionStart();
+  const std::size_t gap = selection.selectionEnd() - gapStart;
+  // Positions in the text as it is once the selection is gone.
+  const auto size = static_cast<long long>(text_.size() - gap);
+  const auto caret = static_cast<long long>(gapStart);
+  long long start = caret + replacementStart;
+  if (start < 0 || start > size) start = caret;
+  long long end = start + replacementLength;
+  if (end < 0 || end > size) end = start;
+  const std::u16string inserted = WithLfBreaks(ToU16View(commit));
+  const auto added = static_cast<long long>(inserted.size());
+  long long after = caret;
+  if (caret >= start) after = caret <= end ? start + added : caret - (end - start) + added;
+
+  // One edit from the first to the last character either change touches.
+  const auto from = static_cast<std::size_t>(gap > 0 ? std::min(caret, start) : start);
+  const auto to = static_cast<std::size_t>(gap > 0 ? std::max(caret, end) : end);
+  std::u16string replacement;
+  if (from < gapStart) replacement = text_.mid(from, std::min(to, gapStart) - from);
+  if (to > gapStart) {
+    const std::size_t after = std::max(from, gapStart);
+    replacement += text_.mid(after + gap, to - after);
+  }
+  replacement.replace(static_cast<std::size_t>(start) - from, static_cast<std::size_t>(end - start),
+                      inserted);
+  edit(from, to + gap - from, std::move(replacement), false);
+  moveCaret(static_cast<std::size_t>(after), false);
 }
 
 QVariant LongTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const {

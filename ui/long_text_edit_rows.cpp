@@ -90,11 +90,16 @@ bool LongTextEdit::rowHolds(const Row& row, std::size_t pos) const {
 }
 
 std::size_t LongTextEdit::positionInRow(const Row& row, qreal x) const {
-  const QTextLine line = laid(row.segment).layout->lineAt(row.line);
+  const QTextLayout& layout = *laid(row.segment).layout;
+  const QTextLine line = layout.lineAt(row.line);
   std::size_t pos = row.segment.start + static_cast<std::size_t>(line.xToCursor(x - margin()));
   pos = std::clamp(pos, row.start, row.end);
-  // The end of a wrapped row is the start of the next one: stay on this row.
-  if (pos == row.end && endsAtWrap(row) && row.end > row.start) --pos;
+  // The end of a wrapped row is the start of the next one: stay on this row,
+  // before its last whole character.
+  if (pos == row.end && endsAtWrap(row) && row.end > row.start) {
+    const int before = layout.previousCursorPosition(static_cast<int>(pos - row.segment.start));
+    pos = std::max(row.start, row.segment.start + static_cast<std::size_t>(before));
+  }
   return pos;
 }
 

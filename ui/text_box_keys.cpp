@@ -59,11 +59,19 @@ const KeyBinding* FindBinding(QKeyEvent* event) {
 }
 
 bool IsTypedText(const QKeyEvent* event) {
+  // As Qt's own text boxes decide (QInputControl::isAcceptableInput).
   const QString text = event->text();
   if (text.isEmpty()) return false;
+  const QChar c = text.at(0);
+  // ZWNJ, ZWJ, the direction marks, the soft hyphen: some keyboards type them with Ctrl+Shift.
+  if (c.category() == QChar::Other_Format) return true;
   const Qt::KeyboardModifiers modifiers = event->modifiers();
-  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) return false;
-  return text.at(0).isPrint() || text.at(0) == u'\t';
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
+    return false;
+  }
+  if (c.isPrint() || c.category() == QChar::Other_PrivateUse || c == u'\t') return true;
+  // A character beyond the first 65,536 (an emoji, U+1D400): a pair of units.
+  return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
 }
 
 }  // namespace torvane::ui

@@ -52,7 +52,8 @@ struct KeyBinding {
 // The binding a key press matches, or nullptr.
 const KeyBinding* FindBinding(QKeyEvent* event);
 
-// Whether a key press types its text: printable, or a tab, without Ctrl.
+// Whether a key press types its text: anything but a control character (a tab
+// does), without Ctrl unless it is a formatting character.
 bool IsTypedText(const QKeyEvent* event);
 
 }  // namespace torvane::ui

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "ui/long_text_edit_boundaries.h"
+
 namespace torvane::ui {
 namespace {
 
 // Where segment k of the line [lineStart, lineEnd) starts: just after the first
-// space at or past its nominal start, or at that start when no space is near.
+// space at or past its nominal start, or at that start when no space is near;
+// moved on to the end of a character that would be cut there (a pair, a letter
+// and its accents), so a segment's layout holds whole characters.
 std::size_t SegmentBoundary(const TextStore& text, std::size_t lineStart, std::size_t lineEnd,
                             std::size_t k) {
   if (k == 0) return lineStart;
@@ -14,7 +18,8 @@ std::size_t SegmentBoundary(const TextStore& text, std::size_t lineStart, std::s
   if (nominal >= lineEnd) return lineEnd;
   const std::size_t limit = std::min(lineEnd, nominal + kSegmentSlack);
   const std::size_t space = text.find(u' ', nominal, limit);
-  return space < limit ? space + 1 : nominal;
+  const std::size_t start = space < limit ? space + 1 : nominal;
+  return std::min(lineEnd, ClusterBoundaryAtOrAfter(text, start));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace torvane::ui {
 
-// The text box's characters, kept in chunks of a few thousand so that an edit
+// The text box's characters, kept in chunks (laid down at 32,768 characters, grown
+// by edits up to 65,536 or shrunk, even to one character) so that an edit
 // anywhere in a text of any length moves only one chunk's characters and the
 // start index of each chunk. A line break is one LF. Plain C++: the widget draws
 // it, this only stores it.

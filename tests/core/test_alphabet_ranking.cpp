@@ -24,7 +24,7 @@ namespace {
 using testing::LiteralRanking;
 using testing::LiteralScore;
 using testing::Narrow;
-using testing::ScalarForwardPass;
+using testing::PortableForwardPass;
 
 // Characters of every kind the passes meet: letters of both cases, the other
 // characters of the set, and characters outside it (line breaks, tabs, the
@@ -93,7 +93,7 @@ TEST(AlphabetRanking, LongSourcesCountAcrossBlocks) {
   for (std::size_t place = 0; place < ranked.size(); ++place) {
     const int number = ranked[place].cipherNumber;
     EXPECT_EQ(ranked[place].score,
-              ScoreResult(ScalarForwardPass(source, *AlphabetByNumber(number)).text))
+              ScoreResult(PortableForwardPass(source, *AlphabetByNumber(number)).text))
         << "alphabet " << number;
     if (place > 0) {
       EXPECT_GE(ranked[place - 1].score, ranked[place].score);
@@ -207,7 +207,7 @@ TEST(AlphabetRanking, ResultBeginningIsTheStartOfTheFullResult) {
   for (const std::u16string_view source :
        {std::u16string_view(text), kEnglishTexts[0], kEnglishTexts[2], std::u16string_view(u"")}) {
     for (int number : {1, 25, 26, 44, 70}) {
-      const std::u16string full = ScalarForwardPass(source, *AlphabetByNumber(number)).text;
+      const std::u16string full = PortableForwardPass(source, *AlphabetByNumber(number)).text;
       for (std::size_t length : {0, 1, 59, 60, 61, 1000}) {
         EXPECT_EQ(Narrow(ResultBeginning(source, number, length)),
                   Narrow(full.substr(0, std::min(length, full.size()))))
@@ -227,7 +227,7 @@ TEST(AlphabetRanking, ResultLetterCountsAreThoseOfTheFullResult) {
        {std::u16string_view(text), kEnglishTexts[0], kEnglishTexts[3]}) {
     for (int number = 1; number <= kAlphabetCount; ++number) {
       std::array<std::int64_t, 26> expected{};
-      for (char16_t c : ScalarForwardPass(source, *AlphabetByNumber(number)).text) {
+      for (char16_t c : PortableForwardPass(source, *AlphabetByNumber(number)).text) {
         if (c >= u'A' && c <= u'Z') ++expected[static_cast<std::size_t>(c - u'A')];
         if (c >= u'a' && c <= u'z') ++expected[static_cast<std::size_t>(c - u'a')];
       }
@@ -286,7 +286,8 @@ std::int64_t DirectCost(const std::vector<std::int64_t>& counts,
 }
 
 TEST(RankingTrigramCosts, VectorLoopGivesThePortableSum) {
-  if (!HasAvx512Loops()) GTEST_SKIP() << "no AVX-512 loops in this build or processor";
+  if (FastestLoops() != Loops::Avx512)
+    GTEST_SKIP() << "no AVX-512 loops in this build or processor";
   std::mt19937 random(71);
   ranking::StateRenaming identity{};
   for (std::size_t state = 0; state < english::kStateCount; ++state) {
@@ -307,7 +308,7 @@ TEST(RankingTrigramCosts, VectorLoopGivesThePortableSum) {
       const std::vector<std::int32_t> costs = RandomCosts(random);
       const ranking::StateRenaming renamed = trial == 0 ? identity : RandomRenaming(random);
       if constexpr (kBuiltWithAvx512Loops) {
-        const std::int64_t portable = ranking::PartCostScalar(part, renamed, CostTable(costs));
+        const std::int64_t portable = ranking::PartCostPortable(part, renamed, CostTable(costs));
         EXPECT_EQ(portable, DirectCost(counts, renamed, costs));
         EXPECT_EQ(ranking::PartCostAvx512(part, renamed, CostTable(costs)), portable)
             << "trial " << trial << " of " << part.rows.size() << " rows";
@@ -340,7 +341,8 @@ TEST(RankingTrigramCosts, CountsBeyondThirtyOneBitsKeepTheirWholeSum) {
 // vectors' 32 and 64 and after every kind of two states before; neither may
 // write past the codes it was given.
 TEST(RankingStateSlots, VectorLoopGivesThePortableSlots) {
-  if (!HasAvx512Loops()) GTEST_SKIP() << "no AVX-512 loops in this build or processor";
+  if (FastestLoops() != Loops::Avx512)
+    GTEST_SKIP() << "no AVX-512 loops in this build or processor";
   static constexpr std::uint8_t kSentinel = 0xEE;
   std::mt19937 random(73);
   const std::array<std::uint8_t, 3> kinds = {0, search::kCapitalFlag, 0};
@@ -348,7 +350,7 @@ TEST(RankingStateSlots, VectorLoopGivesThePortableSlots) {
     std::vector<std::uint8_t> codes(count);
     for (std::uint8_t& code : codes) {
       const std::uint32_t kind = random() % 4;
-      code = kind == 3 ? search::kNotALetter
+      code = kind == 3 ? search::kNonLetterCode
                        : static_cast<std::uint8_t>(kinds[kind % 3] + random() % 26);
     }
     const std::array<std::uint8_t, 2> before = {
@@ -359,7 +361,7 @@ TEST(RankingStateSlots, VectorLoopGivesThePortableSlots) {
     std::copy(before.begin(), before.end(), portableStates.begin());
     std::vector<std::uint8_t> vectorStates = portableStates;
     std::vector<std::uint16_t> vectorSlots = portableSlots;
-    ranking::StateSlotsScalar(codes.data(), count, portableStates.data(), portableSlots.data());
+    ranking::StateSlotsPortable(codes.data(), count, portableStates.data(), portableSlots.data());
     if constexpr (kBuiltWithAvx512Loops) {
       ranking::StateSlotsAvx512(codes.data(), count, vectorStates.data(), vectorSlots.data());
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/common_words.h"
 #include "core/passes.h"
 #include "core/search_hit_counter.h"
+#include "core/search_word_tables.h"
 #include "testing/literal_search.h"
 #include "tests/support/narrow.h"
 
@@ -137,19 +139,23 @@ std::u16string AwkwardText(std::mt19937& random, std::size_t pieces) {
   return text;
 }
 
-void ExpectSameCountsAsTheLiteralSearch(std::u16string_view source) {
-  const auto literal = testing::LiteralHitsOfEveryAlphabet(source);
+void ExpectSameCounts(std::u16string_view source,
+                      const std::array<std::int64_t, kAlphabetCount>& literal) {
   const auto resultLength =
       static_cast<std::int64_t>(ForwardPass(source, AlphabetByNumber(1)).text.size());
-  for (const search::ScanLoops loops : {search::ScanLoops::Fastest, search::ScanLoops::Portable}) {
+  for (const Loops loops : {FastestLoops(), Loops::Portable}) {
     const search::AlphabetHits fast = search::CountHitsOfEveryAlphabet(source, loops);
     EXPECT_EQ(fast.resultLength, resultLength);
     for (int n = 1; n <= kAlphabetCount; ++n) {
       EXPECT_EQ(fast.hits[static_cast<std::size_t>(n - 1)],
                 literal[static_cast<std::size_t>(n - 1)])
-          << "alphabet " << n << (loops == search::ScanLoops::Fastest ? " fastest" : " portable");
+          << "alphabet " << n << (loops == Loops::Avx512 ? " avx512" : " portable");
     }
   }
+}
+
+void ExpectSameCountsAsTheLiteralSearch(std::u16string_view source) {
+  ExpectSameCounts(source, testing::LiteralHitsOfEveryAlphabet(source));
 }
 
 TEST(AlphabetHitCount, MatchesTheLiteralCountForEveryAlphabet) {
@@ -173,9 +179,44 @@ TEST(AlphabetHitCount, MatchesTheLiteralCountOnLongTexts) {
   ExpectSameCountsAsTheLiteralSearch(BackwardPass(english, AlphabetByNumber(44)));
 }
 
+std::u16string Repeated(std::u16string_view unit, std::size_t times) {
+  std::u16string text;
+  text.reserve(unit.size() * times);
+  for (std::size_t k = 0; k < times; ++k) text += unit;
+  return text;
+}
+
+// The literal count of a stretch repeated `times` times. A hit depends on the
+// text from its first letter to seven characters of the set on, so every
+// repeat after the first few adds the same hits: the count is linear in the
+// repeats from there. Counted literally on 8, 9 and 10 repeats (a stretch holds
+// a character of the set), checked to be linear, and carried on.
+std::array<std::int64_t, kAlphabetCount> LiteralHitsOfRepeats(std::u16string_view unit,
+                                                              std::size_t times) {
+  constexpr std::size_t kFew = 8;
+  const auto at = [&](std::size_t repeats) {
+    return testing::LiteralHitsOfEveryAlphabet(Repeated(unit, repeats));
+  };
+  const auto few = at(kFew);
+  const auto next = at(kFew + 1);
+  const auto after = at(kFew + 2);
+  std::array<std::int64_t, kAlphabetCount> hits{};
+  for (std::size_t n = 0; n < hits.size(); ++n) {
+    const std::int64_t perRepeat = next[n] - few[n];
+    EXPECT_EQ(after[n] - next[n], perRepeat) << "alphabet " << n + 1;
+    hits[n] = few[n] + perRepeat * static_cast<std::int64_t>(times - kFew);
+  }
+  return hits;
+}
+
 // One stretch repeated until single counters have wrapped around several times
-// (each position adds to one counter), in plain and under other alphabets.
+// (each position adds to one counter), in plain and under other alphabets. A
+// stretch takes its busiest counter at least once, so 2^16 + 1 repeats wrap
+// that counter twice, and the counts are looked at many times on the way; a
+// stretch of few counted positions ("to 0.0...") has its looks made by the
+// positions alone.
 TEST(AlphabetHitCount, StaysExactWhenOneCounterTakesMostPositions) {
+  constexpr std::size_t kRepeats = 2 * search::kCountModulus + 1;
   struct Case {
     std::u16string_view unit;
     int madeWith;  // 0: as it stands
@@ -183,11 +224,11 @@ TEST(AlphabetHitCount, StaysExactWhenOneCounterTakesMostPositions) {
   for (const Case& c : {Case{u"to", 0}, Case{u"then", 0}, Case{u"OK", 0}, Case{u"always ", 0},
                         Case{u"Im", 7}, Case{u"there", 45}, Case{u"a", 0}, Case{u"theirHow", 31},
                         Case{u"IFIf", 0}, Case{u"OK If", 12}, Case{u"to 0.0.0.0.0.0", 0}}) {
-    std::u16string text;
-    while (text.size() < 150000) text += c.unit;
-    if (c.madeWith != 0) text = BackwardPass(text, AlphabetByNumber(c.madeWith));
+    const std::u16string unit = c.madeWith == 0
+                                    ? std::u16string(c.unit)
+                                    : BackwardPass(c.unit, AlphabetByNumber(c.madeWith));
     SCOPED_TRACE(Narrow(c.unit));
-    ExpectSameCountsAsTheLiteralSearch(text);
+    ExpectSameCounts(Repeated(unit, kRepeats), LiteralHitsOfRepeats(unit, kRepeats));
   }
 }
 

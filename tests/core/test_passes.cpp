@@ -103,9 +103,9 @@ TEST(SubstitutionKernel, MatchesThePortableLoop) {
       std::u16string fast(length + kernel::kOutputSlack, u'\0');
       std::u16string portable(length + kernel::kOutputSlack, u'\0');
       fast.resize(kernel::Substitute(slice, table, fast.data()));
-      portable.resize(kernel::SubstituteScalar(slice, table, portable.data()));
+      portable.resize(kernel::SubstitutePortable(slice, table, portable.data()));
       EXPECT_EQ(fast, portable) << start << "+" << length;
-      EXPECT_EQ(kernel::PositionTotal(slice), kernel::PositionTotalScalar(slice));
+      EXPECT_EQ(kernel::PositionTotal(slice), kernel::PositionTotalPortable(slice));
     }
   }
 }
@@ -178,11 +178,11 @@ TEST(SubstitutionKernel, MatchesThePortableLoopAtEveryLengthAndAlignment) {
           std::u16string portable(room, u'\0');
           std::u16string fast(room + kGuardLength, kGuard);
           std::u16string fused(room + kGuardLength, kGuard);
-          portable.resize(kernel::SubstituteScalar(slice, table.table, portable.data()));
+          portable.resize(kernel::SubstitutePortable(slice, table.table, portable.data()));
           const std::size_t fastLength = kernel::Substitute(slice, table.table, fast.data());
           const kernel::Substituted both =
               kernel::SubstituteWithPositionTotal(slice, table.table, fused.data());
-          const std::int64_t total = kernel::PositionTotalScalar(slice);
+          const std::int64_t total = kernel::PositionTotalPortable(slice);
 
           const std::string where = std::string(input.name) + ", " + table.name + ", " +
                                     std::to_string(start) + "+" + std::to_string(length);

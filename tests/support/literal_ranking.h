@@ -49,13 +49,13 @@ inline double LiteralScore(std::u16string_view result) {
   return static_cast<double>(cost) / english::kCostsPerBit / static_cast<double>(folded.size());
 }
 
-// The ranking built the long way: every alphabet's result in full by the scalar
+// The ranking built the long way: every alphabet's result in full by the portable
 // forward pass, its common words counted one by one, its score from the text,
 // then a stable sort, best score first.
 inline std::vector<AlphabetRank> LiteralRanking(std::u16string_view source) {
   std::vector<AlphabetRank> ranks;
   for (int number = 1; number <= kAlphabetCount; ++number) {
-    const std::u16string result = ScalarForwardPass(source, *AlphabetByNumber(number)).text;
+    const std::u16string result = PortableForwardPass(source, *AlphabetByNumber(number)).text;
     AlphabetRank rank;
     rank.cipherNumber = number;
     rank.hits = CountCommonWords(result);

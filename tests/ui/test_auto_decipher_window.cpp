@@ -12,30 +12,37 @@ namespace {
 using namespace std::chrono_literals;
 using AutoDecipherWindow = WindowTest;
 
-TEST_F(AutoDecipherWindow, ShowsThePassingResultAndItsFigures) {
-  clock->stepPerReading = 2s;
-  typeText("qlqeb");
-  click("cmdAuto");
-  EXPECT_EQ(boxText(), "tothe");
-  EXPECT_EQ(label("lblguess"), "0");
-  EXPECT_EQ(label("lblMatch"), "2");
-  EXPECT_EQ(label("lblCNUM"), "3");
-  EXPECT_EQ(label("lblTcalc"), "723");
-  EXPECT_EQ(label("lblTops"), "362");
-  EXPECT_EQ(label("lblRunSec"), "2");
-}
-
-TEST_F(AutoDecipherWindow, EmptiesTheBoxWhenNoAlphabetPasses) {
-  clock->stepPerReading = 500ms;
-  typeText("A");
-  click("cmdAuto");
-  EXPECT_EQ(boxText(), "");
-  EXPECT_EQ(label("lblguess"), "0");
-  EXPECT_EQ(label("lblMatch"), "0");
-  EXPECT_EQ(label("lblCNUM"), "71");
-  EXPECT_EQ(label("lblTcalc"), "2060");
-  EXPECT_EQ(label("lblTops"), "4120");
-  EXPECT_EQ(label("lblRunSec"), "0.5");
+// The box and the figures after a search that passes an alphabet and after one
+// that passes none.
+TEST_F(AutoDecipherWindow, ShowsTheResultAndItsFigures) {
+  struct Case {
+    const char* typed;
+    std::chrono::milliseconds runtime;
+    const char* box;
+    const char* needs;
+    const char* matched;
+    const char* alphabet;
+    const char* operations;
+    const char* perSecond;
+    const char* seconds;
+  };
+  for (const Case& c : {
+           Case{"qlqeb", 2s, "tothe", "0", "2", "3", "723", "362", "2"},
+           Case{"A", 500ms, "", "0", "0", "71", "2060", "4120", "0.5"},
+       }) {
+    SCOPED_TRACE(c.typed);
+    click("cmdErase");  // a search keeps its captured text until a reset
+    clock->stepPerReading = c.runtime;
+    typeText(c.typed);
+    click("cmdAuto");
+    EXPECT_EQ(boxText(), c.box);
+    EXPECT_EQ(label("lblguess"), c.needs);
+    EXPECT_EQ(label("lblMatch"), c.matched);
+    EXPECT_EQ(label("lblCNUM"), c.alphabet);
+    EXPECT_EQ(label("lblTcalc"), c.operations);
+    EXPECT_EQ(label("lblTops"), c.perSecond);
+    EXPECT_EQ(label("lblRunSec"), c.seconds);
+  }
 }
 
 TEST_F(AutoDecipherWindow, DecipherAfterASearchGoesOnWithTheNextAlphabet) {

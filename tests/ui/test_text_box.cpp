@@ -47,7 +47,8 @@ struct Length {
   std::size_t characters;
 };
 // A few rows, and a text of many segments and pages.
-constexpr Length kLengths[] = {{"short", 300}, {"long", 300'000}};
+constexpr Length kLong = {"long", 300'000};
+constexpr Length kLengths[] = {{"short", 300}, kLong};
 
 // One box on its own, shown, with a fixed size and font.
 class TextBox : public ::testing::TestWithParam<Length> {
@@ -185,9 +186,11 @@ TEST_P(TextBox, ResizingRewrapsAndKeepsTheText) {
   EXPECT_TRUE(Same(box.toPlainText(), text));
 }
 
-TEST_P(TextBox, PagesAndTheEndScrollIntoView) {
-  const std::u16string text = load(GetParam().characters);
-  if (text.size() < 10'000) GTEST_SKIP() << "one screen";
+// Paging needs a text of many pages: the long one alone.
+using LongTextBox = TextBox;
+
+TEST_F(LongTextBox, PagesAndTheEndScrollIntoView) {
+  const std::u16string text = load(kLong.characters);
   const std::size_t pageBelow = rowStart(rowsShown());
   box.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(rowStart(0), pageBelow) << "a page down shows the next page's rows";
@@ -282,16 +285,19 @@ TEST(TextBoxInputMethod, CommitsInPlaceOfWhatItReplaces) {
     box.show();
     box.setPlainText(QStringLiteral("abcd"));
     box.setSelection(c.anchor, c.caret);
+    const bool selected = c.anchor != c.caret;
     QInputMethodEvent composing(QStringLiteral("e"), {});
     QApplication::sendEvent(&box, &composing);
-    EXPECT_EQ(box.toPlainText(), "abcd") << c.name << ": composing changes nothing yet";
-    EXPECT_EQ(box.inputMethodQuery(Qt::ImSurroundingText).toString(), "abcd") << c.name;
-    EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(), static_cast<int>(c.caret));
+    // As in QPlainTextEdit, composing takes the selection away; nothing else yet.
+    EXPECT_EQ(box.toPlainText(), selected ? "ad" : "abcd") << c.name;
+    EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorPosition).toInt(),
+              static_cast<int>(std::min(c.anchor, c.caret)));
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("\u00e9"), c.replaceFrom, c.replaceLength);
     QApplication::sendEvent(&box, &commit);
     EXPECT_EQ(box.toPlainText(), QString::fromUtf8(c.expected)) << c.name;
     box.undo();
+    if (selected) box.undo();  // the selection went in a step of its own
     EXPECT_EQ(box.toPlainText(), "abcd") << c.name;
   }
 }

@@ -94,10 +94,17 @@ TEST_F(Workspace, EventTable) {
   }
 }
 
+// Whatever the state held before the window loaded, the first command after
+// start-up captures the box's text, not an older source.
 TEST_F(Workspace, StartUpCapturesNothing) {
-  EXPECT_FALSE(state.textCaptured);
-  EXPECT_EQ(state.cipherNumber, 0);
-  EXPECT_TRUE(state.sourceText.empty());
+  state.textCaptured = true;
+  state.sourceText = u"older source";
+  OnWindowLoad(state);
+  view.boxText = u"abc";
+  Decipher(state, view);
+  EXPECT_TRUE(state.textCaptured);
+  EXPECT_EQ(Narrow(state.sourceText), "abc");
+  EXPECT_EQ(Narrow(view.boxText), "bcd");
 }
 
 TEST_F(Workspace, SeventiethStepShowsSeventyAndTheNextStartsAgainAtOne) {

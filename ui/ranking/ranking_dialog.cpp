@@ -23,23 +23,10 @@ namespace {
 
 constexpr std::size_t kBeginningLength = 60;
 
-// The part of the source that the first `length` characters of any result come
-// from: every alphabet keeps the same characters, so one cut serves all 70.
-std::u16string_view HeadOfSource(std::u16string_view source, std::size_t length) {
-  std::size_t kept = 0;
-  std::size_t end = 0;
-  while (end < source.size() && kept < length) {
-    if (InCharacterSet(source[end])) ++kept;
-    ++end;
-  }
-  return source.substr(0, end);
-}
-
 std::vector<RankingRow> RowsFor(std::u16string_view source) {
-  const std::u16string_view head = HeadOfSource(source, kBeginningLength);
   std::vector<RankingRow> rows;
   for (const AlphabetRank& rank : RankAlphabets(source)) {
-    rows.push_back({rank, ToQString(ResultBeginning(head, rank.cipherNumber, kBeginningLength))});
+    rows.push_back({rank, ToQString(ResultBeginning(source, rank.cipherNumber, kBeginningLength))});
   }
   return rows;
 }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "core/character_class.h"
 #include "ui/solver/key_row_model.h"
 
 namespace torvane::ui {
@@ -16,8 +17,7 @@ bool IsLetterKey(const QKeyEvent* event) {
   }
   const QString text = event->text();
   if (text.size() != 1) return false;
-  const QChar c = text.at(0).toUpper();
-  return c >= u'A' && c <= u'Z';
+  return IsLetter(text.at(0).unicode());
 }
 
 }  // namespace

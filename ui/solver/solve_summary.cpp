@@ -1,5 +1,7 @@
 #include "ui/solver/solve_summary.h"
 
+#include "core/character_class.h"
+
 namespace torvane::ui {
 namespace {
 
@@ -25,10 +27,8 @@ QString Plural(std::int64_t count, const char* one, const char* many) {
 TextLetters CountLetters(std::u16string_view text) {
   TextLetters letters;
   for (const char16_t c : text) {
-    int index = -1;
-    if (c >= u'A' && c <= u'Z') index = c - u'A';
-    if (c >= u'a' && c <= u'z') index = c - u'a';
-    if (index >= 0) ++letters.counts[static_cast<std::size_t>(index)];
+    const int index = LetterIndex(c);
+    if (index != kNoLetterIndex) ++letters.counts[static_cast<std::size_t>(index)];
   }
   for (const std::int64_t count : letters.counts) {
     letters.total += count;

@@ -37,8 +37,8 @@ constexpr const char* kCharactersTip =
     "as two.";
 constexpr const char* kOperationsTip =
     "A measure of the last \"Automatic Decipher\"'s work: the text's length times the 29 "
-    "common words times the alphabet number it reached, plus the sum of its letters' "
-    "positions.";
+    "common words times the alphabet number it reached, plus the sum of the reference "
+    "positions (1 to 94) of all its characters that the ciphers work on, not only its letters.";
 constexpr const char* kRuntimeTip = "How long the last \"Automatic Decipher\" took, in seconds.";
 
 // clang-format off

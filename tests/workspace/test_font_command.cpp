@@ -13,14 +13,15 @@ class FontCommand : public ::testing::Test {
   FakeCommonDialog dialog;
 };
 
-TEST_F(FontCommand, AsksForPrinterFontsAndDoesNotPresetTheDialogFromTheBox) {
+// The dialog opens on its own last choice. (That it offers no effects shows in
+// the real dialog: DocumentWindow.TheFontDialogShowsItsSample.)
+TEST_F(FontCommand, DoesNotPresetTheDialogFromTheBox) {
   dialog.FontName = u"What the dialog held";
   dialog.FontSize = 20;
   view.boxFont = {u"MS Sans Serif", 9.75, false, false};
   dialog.answerFont(std::nullopt);
   ChooseFont(dialog, view);
   ASSERT_EQ(dialog.shows.size(), 1u);
-  EXPECT_EQ(dialog.shows[0].Flags, 2);
   EXPECT_EQ(dialog.shows[0].FontName, u"What the dialog held");
   EXPECT_EQ(dialog.shows[0].FontSize, 20);
 }
