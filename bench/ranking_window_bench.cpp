@@ -18,9 +18,9 @@
 #include "core/cipher_alphabet.h"
 #include "core/passes.h"
 #include "ui/common/text_conversion.h"
-#include "ui/long_text_edit.h"
 #include "ui/platform/qt_workspace_view.h"
 #include "ui/ranking/ranking_dialog.h"
+#include "ui/textbox/long_text_edit.h"
 #include "ui/window/main_window.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "bench/english_text.h"
 #include "core/substitution_key.h"
 #include "ui/common/text_conversion.h"
-#include "ui/long_text_edit.h"
 #include "ui/solver/key_row_view.h"
 #include "ui/solver/solver_dialog.h"
+#include "ui/textbox/long_text_edit.h"
 #include "ui/window/main_window.h"
 
 namespace {

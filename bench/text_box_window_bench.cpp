@@ -33,7 +33,7 @@
 #include "bench/english_text.h"
 #include "bench/support/text_document_text.h"
 #include "ui/common/text_conversion.h"
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 #include "ui/window/main_window.h"
 #include "workspace/auto_decipher.h"
 #include "workspace/resets.h"

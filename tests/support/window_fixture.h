@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/support/manual_clock.h"
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 #include "ui/window/main_window.h"
 
 namespace torvane::testing {

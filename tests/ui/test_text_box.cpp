@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/common/text_conversion.h"
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 
 namespace torvane::ui {
 namespace {

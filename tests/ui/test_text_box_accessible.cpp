@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ui/common/text_conversion.h"
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 
 namespace torvane::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "ui/common/text_conversion.h"
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 
 namespace torvane::ui {
 

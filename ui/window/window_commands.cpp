@@ -8,9 +8,9 @@
 
 #include "document/save_load.h"
 #include "print/print_command.h"
-#include "ui/long_text_edit.h"
 #include "ui/ranking/open_ranking.h"
 #include "ui/solver/open_solver.h"
+#include "ui/textbox/long_text_edit.h"
 #include "ui/window/coloured_button.h"
 #include "ui/window/window_controls.h"
 #include "workspace/auto_decipher.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 #include "ui/window/coloured_button.h"
 
 namespace torvane::ui {

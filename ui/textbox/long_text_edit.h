@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "ui/edit_history.h"
-#include "ui/text_box_keys.h"
-#include "ui/text_segments.h"
-#include "ui/text_store.h"
+#include "ui/textbox/edit_history.h"
+#include "ui/textbox/text_box_keys.h"
+#include "ui/textbox/text_segments.h"
+#include "ui/textbox/text_store.h"
 
 class QMenu;
 class QPainter;

@@ -1,8 +1,8 @@
-#include "ui/text_store.h"
+#include "ui/textbox/text_store.h"
 
 #include <algorithm>
 
-#include "ui/char_scan.h"
+#include "ui/textbox/char_scan.h"
 
 namespace torvane::ui {
 namespace {

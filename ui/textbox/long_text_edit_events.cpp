@@ -12,10 +12,10 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "ui/box_line_breaks.h"
 #include "ui/common/text_conversion.h"
-#include "ui/long_text_edit.h"
-#include "ui/text_box_keys.h"
+#include "ui/textbox/box_line_breaks.h"
+#include "ui/textbox/long_text_edit.h"
+#include "ui/textbox/text_box_keys.h"
 
 namespace torvane::ui {
 

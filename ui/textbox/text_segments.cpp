@@ -1,8 +1,8 @@
-#include "ui/text_segments.h"
+#include "ui/textbox/text_segments.h"
 
 #include <algorithm>
 
-#include "ui/long_text_edit_boundaries.h"
+#include "ui/textbox/long_text_edit_boundaries.h"
 
 namespace torvane::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "ui/text_store.h"
+#include "ui/textbox/text_store.h"
 
 namespace torvane::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/char_scan.h"
+#include "ui/textbox/char_scan.h"
 
 namespace torvane::ui {
 

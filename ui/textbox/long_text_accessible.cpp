@@ -1,10 +1,10 @@
-#include "ui/long_text_accessible.h"
+#include "ui/textbox/long_text_accessible.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "ui/long_text_edit.h"
-#include "ui/long_text_edit_boundaries.h"
+#include "ui/textbox/long_text_edit.h"
+#include "ui/textbox/long_text_edit_boundaries.h"
 
 namespace torvane::ui {
 namespace {

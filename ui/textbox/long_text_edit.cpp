@@ -1,4 +1,4 @@
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -6,10 +6,10 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "ui/box_line_breaks.h"
 #include "ui/common/text_conversion.h"
-#include "ui/long_text_accessible.h"
-#include "ui/long_text_edit_boundaries.h"
+#include "ui/textbox/box_line_breaks.h"
+#include "ui/textbox/long_text_accessible.h"
+#include "ui/textbox/long_text_edit_boundaries.h"
 
 namespace torvane::ui {
 

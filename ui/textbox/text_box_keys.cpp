@@ -1,4 +1,4 @@
-#include "ui/text_box_keys.h"
+#include "ui/textbox/text_box_keys.h"
 
 #include <QKeyEvent>
 #include <array>

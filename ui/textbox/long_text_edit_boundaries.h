@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "ui/text_store.h"
+#include "ui/textbox/text_store.h"
 
 namespace torvane::ui {
 

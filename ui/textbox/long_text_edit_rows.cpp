@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 
 namespace torvane::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/long_text_edit_boundaries.h"
+#include "ui/textbox/long_text_edit_boundaries.h"
 
 #include <QChar>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ui/text_box_menu.h"
+#include "ui/textbox/text_box_menu.h"
 
 #include <QMenu>
 
-#include "ui/long_text_edit.h"
+#include "ui/textbox/long_text_edit.h"
 
 namespace torvane::ui {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/text_store.h"
+#include "ui/textbox/text_store.h"
 
 namespace torvane::ui {
 
