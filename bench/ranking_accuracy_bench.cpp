@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/file_bytes.h"
 #include "core/alphabet_ranking.h"
 #include "core/alphabet_search.h"
 #include "core/cipher_alphabet.h"
@@ -75,31 +76,10 @@ struct Text {
   std::u16string characters;
 };
 
-// The bytes of a file, unpacked by gzip when its name ends in .gz; empty when
-// it cannot be read.
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  if (!path.ends_with(".gz")) {
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  std::string bytes;
-  FILE* unpacked = popen(("gzip -dc '" + path + "'").c_str(), "r");
-  if (unpacked == nullptr) return {};
-  std::array<char, 65536> block{};
-  std::size_t got = 0;
-  while ((got = std::fread(block.data(), 1, block.size(), unpacked)) > 0)
-    bytes.append(block.data(), got);
-  pclose(unpacked);
-  return bytes;
-}
-
 std::vector<Text> ReadTexts() {
   std::vector<Text> texts;
   for (const SourceFile& file : kSourceFiles) {
-    const std::string bytes = ReadBytes(file.path);
+    const std::string bytes = bench::FileBytes(file.path);
     if (bytes.empty()) {
       std::printf("missing, left out: %s\n", file.path);
       continue;

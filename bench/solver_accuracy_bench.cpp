@@ -42,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/file_bytes.h"
 #include "core/character_class.h"
 #include "core/substitution_key.h"
 #include "core/substitution_solver.h"
@@ -55,25 +56,6 @@ struct Text {
   std::string style;
   std::u16string characters;
 };
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  if (!path.ends_with(".gz")) {
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  std::string bytes;
-  FILE* unpacked = popen(("gzip -dc '" + path + "'").c_str(), "r");
-  if (unpacked == nullptr) return {};
-  std::array<char, 65536> block{};
-  std::size_t got = 0;
-  while ((got = std::fread(block.data(), 1, block.size(), unpacked)) > 0)
-    bytes.append(block.data(), got);
-  pclose(unpacked);
-  return bytes;
-}
 
 // Runs of white space as one space.
 std::u16string Squeezed(std::u16string_view text) {
@@ -126,7 +108,7 @@ std::vector<Text> ReadTexts() {
   std::vector<Text> texts;
   std::set<std::u16string> seen;
   for (const auto& [path, style] : files) {
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = bench::FileBytes(path);
     if (bytes.empty()) {
       std::printf("missing, left out: %s\n", path.c_str());
       continue;
@@ -305,10 +287,11 @@ int main(int argc, char** argv) {
               "letters", "wall p50", "p95", "CPU p50", "p95");
   std::mt19937_64 random(20261213);
   std::uint64_t seed = 1;
-  for (const std::size_t length : {40, 60, 80, 100, 150, 200, 300, 500}) {
+  // One row: `perLength` snippets of one length, each under a random key.
+  const auto measureRow = [&](const char* label, std::size_t length, bool lettersOnly) {
     Tally tally;
     for (int i = 0; i < perLength; ++i) {
-      const std::u16string plain = snippets.Cut(length, false, random);
+      const std::u16string plain = snippets.Cut(length, lettersOnly, random);
       const SubstitutionKey key = RandomKey(random);
       SolveOptions options;
       options.seed = seed++;
@@ -316,20 +299,13 @@ int main(int argc, char** argv) {
       const Timing timing = Solve(plain, key, options, got);
       tally.Add(plain, got, timing);
     }
-    tally.Print("words divided", length);
+    tally.Print(label, length);
+  };
+  for (const std::size_t length : {40, 60, 80, 100, 150, 200, 300, 500}) {
+    measureRow("words divided", length, false);
   }
   for (const std::size_t letters : {100, 200, 300}) {
-    Tally tally;
-    for (int i = 0; i < perLength; ++i) {
-      const std::u16string plain = snippets.Cut(letters, true, random);
-      const SubstitutionKey key = RandomKey(random);
-      SolveOptions options;
-      options.seed = seed++;
-      std::u16string got;
-      const Timing timing = Solve(plain, key, options, got);
-      tally.Add(plain, got, timing);
-    }
-    tally.Print("groups of five (letters)", letters);
+    measureRow("groups of five (letters)", letters, true);
   }
   for (const std::size_t length : {40, 60}) {
     Tally without;

@@ -21,6 +21,8 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth
+  # The text box's screen-reader test runs on a private accessibility bus.
+  dbus-daemon at-spi2-core
   # The installed files' and the package's checks; devscripts has hardening-check.
   desktop-file-utils appstream dpkg-dev file lintian devscripts
 )
