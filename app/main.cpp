@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/command_line.h"
-#include "ui/main_window.h"
+#include "ui/window/command_line.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

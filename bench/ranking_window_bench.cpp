@@ -17,11 +17,11 @@
 #include "core/alphabet_ranking.h"
 #include "core/cipher_alphabet.h"
 #include "core/passes.h"
-#include "ui/long_text_edit.h"
-#include "ui/main_window.h"
-#include "ui/qt_workspace_view.h"
-#include "ui/ranking_dialog.h"
-#include "ui/text_conversion.h"
+#include "ui/common/text_conversion.h"
+#include "ui/platform/qt_workspace_view.h"
+#include "ui/ranking/ranking_dialog.h"
+#include "ui/textbox/long_text_edit.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 
 #include "bench/english_text.h"
 #include "core/substitution_key.h"
-#include "ui/long_text_edit.h"
-#include "ui/main_window.h"
+#include "ui/common/text_conversion.h"
 #include "ui/solver/key_row_view.h"
 #include "ui/solver/solver_dialog.h"
-#include "ui/text_conversion.h"
+#include "ui/textbox/long_text_edit.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

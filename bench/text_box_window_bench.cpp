@@ -31,9 +31,10 @@
 #include <string>
 
 #include "bench/english_text.h"
-#include "ui/long_text_edit.h"
-#include "ui/main_window.h"
-#include "ui/text_conversion.h"
+#include "bench/support/text_document_text.h"
+#include "ui/common/text_conversion.h"
+#include "ui/textbox/long_text_edit.h"
+#include "ui/window/main_window.h"
 #include "workspace/auto_decipher.h"
 #include "workspace/resets.h"
 #include "workspace/stepping.h"
@@ -217,7 +218,7 @@ class PlainTextEditView final : public torvane::WorkspaceView {
   explicit PlainTextEditView(QPlainTextEdit* box) : box_(box) {}
 
   std::u16string text() const override {
-    return torvane::ui::BoxTextToCommandText(box_->document()->toRawText());
+    return torvane::bench::BoxTextToCommandText(box_->document()->toRawText());
   }
   void setText(std::u16string_view text) override {
     QTextCursor caret = box_->textCursor();

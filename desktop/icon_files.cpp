@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/app_icon.h"
+#include "ui/window/app_icon.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 4) {

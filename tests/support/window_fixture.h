@@ -10,8 +10,8 @@
 #include <string>
 
 #include "tests/support/manual_clock.h"
-#include "ui/long_text_edit.h"
-#include "ui/main_window.h"
+#include "ui/textbox/long_text_edit.h"
+#include "ui/window/main_window.h"
 
 namespace torvane::testing {
 

@@ -4,7 +4,7 @@
 #include "core/alphabet_search.h"
 #include "core/passes.h"
 #include "tests/support/window_fixture.h"
-#include "ui/text_conversion.h"
+#include "ui/common/text_conversion.h"
 
 namespace torvane::testing {
 namespace {

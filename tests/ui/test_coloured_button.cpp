@@ -3,8 +3,8 @@
 #include <map>
 
 #include "tests/support/window_fixture.h"
-#include "ui/coloured_button.h"
-#include "ui/window_layout.h"
+#include "ui/window/coloured_button.h"
+#include "ui/window/window_layout.h"
 
 namespace torvane::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "tests/support/modal_driver.h"
 #include "tests/support/window_fixture.h"
-#include "ui/ranking_dialog.h"
+#include "ui/ranking/ranking_dialog.h"
 
 namespace torvane::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/file_dialog_filter.h"
+#include "ui/platform/file_dialog_filter.h"
 
 namespace torvane::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "tests/support/window_fixture.h"
-#include "ui/keyboard.h"
-#include "ui/window_layout.h"
+#include "ui/window/coloured_button.h"
+#include "ui/window/window_layout.h"
 
 namespace torvane::testing {
 namespace {
@@ -39,22 +39,49 @@ class Keyboard : public WindowTest {
     dismisser->start(10);
   }
   QWidget* focused() const { return QApplication::focusWidget(); }
+  // The action a button shows: its command, with the command's keys.
+  QAction* actionOf(const ui::ControlSpec* entry) const {
+    return control<ui::ColouredButton>(entry->name)->action();
+  }
+  QList<QKeySequence> keysOf(const ui::ControlSpec* entry) const {
+    return actionOf(entry)->shortcuts();
+  }
 };
 
 TEST_F(Keyboard, EveryButtonsShortcutRunsItWithTheFocusInTheTextBox) {
   dismissDialogs();
   for (const ui::ControlSpec* entry : Buttons()) {
-    auto* button = control<QPushButton>(entry->name);
-    const QList<QKeySequence> keys = ui::KeysOf(entry->shortcut);
+    const QList<QKeySequence> keys = keysOf(entry);
     ASSERT_FALSE(keys.isEmpty()) << entry->name;
     window->activateWindow();  // back from the dialog the last command opened
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     typeText("Attack at dawn");
     ASSERT_EQ(focused(), textBox());
-    QSignalSpy clicks(button, &QPushButton::clicked);
+    QSignalSpy runs(actionOf(entry), &QAction::triggered);
     QTest::keySequence(textBox(), keys.first());
-    EXPECT_EQ(clicks.count(), 1) << entry->name << " " << keys.first().toString().toStdString()
-                                 << " was taken by the text box";
+    EXPECT_EQ(runs.count(), 1) << entry->name << " " << keys.first().toString().toStdString()
+                               << " was taken by the text box";
+  }
+}
+
+// Each command is one action: its button shows the action's caption and tooltip,
+// and a click runs it exactly once, as its keys do.
+TEST_F(Keyboard, AButtonShowsItsCommandsActionAndAClickRunsItOnce) {
+  dismissDialogs();
+  for (const ui::ControlSpec* entry : Buttons()) {
+    auto* button = control<ui::ColouredButton>(entry->name);
+    QAction* action = actionOf(entry);
+    ASSERT_NE(action, nullptr) << entry->name;
+    EXPECT_EQ(action->text(), entry->caption);
+    EXPECT_EQ(button->text(), action->text());
+    EXPECT_EQ(button->toolTip(), action->toolTip());
+    EXPECT_TRUE(window->actions().contains(action)) << entry->name << " runs on its keys";
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeText("Attack at dawn");
+    QSignalSpy runs(action, &QAction::triggered);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(runs.count(), 1) << entry->name;
   }
 }
 
@@ -73,7 +100,7 @@ TEST_F(Keyboard, ShortcutsAreDistinctAndLeaveTheAlphabetRankingItsKey) {
                            QKeySequence(QKeySequence::Quit), QKeySequence(QKeySequence::Undo),
                            QKeySequence(QKeySequence::Redo)};
   for (const ui::ControlSpec* entry : Buttons()) {
-    for (const QKeySequence& key : ui::KeysOf(entry->shortcut)) {
+    for (const QKeySequence& key : keysOf(entry)) {
       EXPECT_FALSE(seen.contains(key)) << entry->name << " " << key.toString().toStdString();
       seen << key;
     }
@@ -133,7 +160,7 @@ TEST_F(Keyboard, NoShortcutIsAKeyTheTextBoxUses) {
     boxKeys << QKeySequence::keyBindings(key);
   }
   QList<QKeySequence> ours = QKeySequence::keyBindings(QKeySequence::Quit);
-  for (const ui::ControlSpec* entry : Buttons()) ours << ui::KeysOf(entry->shortcut);
+  for (const ui::ControlSpec* entry : Buttons()) ours << keysOf(entry);
   for (const QKeySequence& key : ours) {
     EXPECT_FALSE(boxKeys.contains(key)) << key.toString().toStdString();
   }
@@ -189,7 +216,7 @@ TEST_F(Keyboard, TooltipsShowTheShortcutAndScreenReadersAnnounceIt) {
   for (const ui::ControlSpec* entry : Buttons()) {
     auto* button = control<QPushButton>(entry->name);
     const QString expected = QStringLiteral("%1 (%2)").arg(
-        entry->caption, ui::KeysOf(entry->shortcut).first().toString(QKeySequence::NativeText));
+        entry->caption, keysOf(entry).first().toString(QKeySequence::NativeText));
     EXPECT_EQ(button->toolTip(), expected);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
               expected);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "tests/support/window_fixture.h"
-#include "ui/window_layout.h"
+#include "ui/window/window_layout.h"
 
 namespace torvane::testing {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "print/page_layout.h"
 #include "tests/support/printed_pdf.h"
-#include "ui/qt_print_job.h"
-#include "ui/text_conversion.h"
+#include "ui/common/text_conversion.h"
+#include "ui/platform/qt_print_job.h"
 
 namespace torvane::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "print/print_command.h"
 #include "tests/support/fake_view.h"
 #include "tests/support/printed_pdf.h"
-#include "ui/qt_printer.h"
-#include "ui/text_conversion.h"
+#include "ui/common/text_conversion.h"
+#include "ui/platform/qt_printer.h"
 
 namespace torvane::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <variant>
 
 #include "tests/support/permission_checks.h"
-#include "ui/atomic_file_replace.h"
-#include "ui/qt_file_access.h"
-#include "ui/text_conversion.h"
+#include "ui/common/text_conversion.h"
+#include "ui/platform/atomic_file_replace.h"
+#include "ui/platform/qt_file_access.h"
 
 namespace torvane::ui {
 namespace {

@@ -14,9 +14,9 @@
 #include "core/passes.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/window_fixture.h"
-#include "ui/letter_frequency_chart.h"
-#include "ui/ranking_dialog.h"
-#include "ui/text_conversion.h"
+#include "ui/common/letter_frequency_chart.h"
+#include "ui/common/text_conversion.h"
+#include "ui/ranking/ranking_dialog.h"
 
 namespace torvane::testing {
 namespace {

@@ -16,12 +16,12 @@
 #include "core/substitution_key.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/window_fixture.h"
-#include "ui/letter_frequency_chart.h"
+#include "ui/common/letter_frequency_chart.h"
+#include "ui/common/text_conversion.h"
 #include "ui/solver/key_row_model.h"
 #include "ui/solver/key_row_view.h"
 #include "ui/solver/solve_summary.h"
 #include "ui/solver/solver_dialog.h"
-#include "ui/text_conversion.h"
 
 namespace torvane::testing {
 namespace {

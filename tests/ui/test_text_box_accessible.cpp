@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "ui/long_text_edit.h"
-#include "ui/text_conversion.h"
+#include "ui/common/text_conversion.h"
+#include "ui/textbox/long_text_edit.h"
 
 namespace torvane::ui {
 namespace {

@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <string>
 
-#include "ui/long_text_edit.h"
-#include "ui/long_text_edit_boundaries.h"
-#include "ui/text_conversion.h"
-#include "ui/text_segments.h"
+#include "ui/common/text_conversion.h"
+#include "ui/textbox/long_text_edit.h"
+#include "ui/textbox/long_text_edit_boundaries.h"
+#include "ui/textbox/text_segments.h"
 
 namespace torvane::ui {
 namespace {

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/long_text_edit.h"
-#include "ui/long_text_edit_boundaries.h"
+#include "ui/textbox/long_text_edit.h"
+#include "ui/textbox/long_text_edit_boundaries.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TORVANE_SLOW_BUILD 1

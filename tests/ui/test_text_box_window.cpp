@@ -7,7 +7,7 @@
 
 #include "tests/support/modal_driver.h"
 #include "tests/support/window_fixture.h"
-#include "ui/text_conversion.h"
+#include "ui/common/text_conversion.h"
 
 namespace torvane::testing {
 namespace {

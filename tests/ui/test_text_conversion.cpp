@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui/text_conversion.h"
+#include "bench/support/text_document_text.h"
+#include "ui/common/text_conversion.h"
 
 namespace torvane::ui {
 namespace {
@@ -16,7 +17,7 @@ TEST(TextConversion, BoxToCommands) {
         Case{QStringLiteral("a\u2029b"), u"a\r\nb"}, Case{QStringLiteral("a\u2028b"), u"a\r\nb"},
         Case{QStringLiteral("\u2029\u2029"), u"\r\n\r\n"},
         Case{QStringLiteral("\u00a0\t\u20ac\""), u"\u00a0\t\u20ac\""}}) {
-    EXPECT_EQ(BoxTextToCommandText(c.raw), c.text) << c.raw.toStdString();
+    EXPECT_EQ(bench::BoxTextToCommandText(c.raw), c.text) << c.raw.toStdString();
   }
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "ui/char_scan.h"
-#include "ui/edit_history.h"
-#include "ui/text_segments.h"
-#include "ui/text_store.h"
+#include "ui/textbox/char_scan.h"
+#include "ui/textbox/edit_history.h"
+#include "ui/textbox/text_segments.h"
+#include "ui/textbox/text_store.h"
 
 namespace torvane::ui {
 namespace {

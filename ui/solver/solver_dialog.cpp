@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/letter_frequency_chart.h"
+#include "ui/common/letter_frequency_chart.h"
+#include "ui/common/text_conversion.h"
 #include "ui/solver/key_row_model.h"
 #include "ui/solver/key_row_view.h"
 #include "ui/solver/solver_worker.h"
-#include "ui/text_conversion.h"
 
 namespace torvane::ui {
 namespace {
