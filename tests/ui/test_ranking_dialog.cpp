@@ -12,8 +12,8 @@
 
 #include "core/cipher_alphabet.h"
 #include "core/passes.h"
+#include "tests/support/dialog_window_fixture.h"
 #include "tests/support/modal_driver.h"
-#include "tests/support/window_fixture.h"
 #include "ui/common/letter_frequency_chart.h"
 #include "ui/common/text_conversion.h"
 #include "ui/ranking/ranking_dialog.h"
@@ -43,43 +43,13 @@ const std::array<QString, 6> kHeaders{"Rank",  "Alphabet", "Score",
                                       "Words", "Passes",   "Result begins"};
 enum Column { kRank, kAlphabet, kScore, kWords, kPasses, kResultBegins };
 
-class RankingWindow : public WindowTest {
+class RankingWindow : public DialogWindowTest {
  protected:
-  // Puts text into the box as a paste would: one undoable edit, not captured.
-  void paste(std::u16string_view text) {
-    textBox()->selectAll();
-    textBox()->insertPlainText(ui::ToQString(text));
-  }
-
-  // Presses Ctrl+Shift+R on `focus` and runs `act` on the dialog it opens.
   void openByShortcut(QWidget* focus, std::function<void(RankingDialog*)> act) {
-    bool opened = false;
-    WhenModalOpens<RankingDialog>([&opened, &act](RankingDialog* dialog) {
-      opened = true;
-      act(dialog);
-      if (dialog->isVisible()) {
-        ADD_FAILURE() << "the dialog stayed open";
-        dialog->reject();
-      }
-    });
-    // A window manager gives the window back its activation when a dialog closes;
-    // the offscreen platform has none.
-    QApplication::setActiveWindow(window.get());
-    focus->setFocus();
-    QTest::keyClick(focus, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(opened) << "Ctrl+Shift+R opened no ranking";
+    openByKey<RankingDialog>(focus, Qt::Key_R, std::move(act));
   }
   void openByShortcut(std::function<void(RankingDialog*)> act) {
     openByShortcut(textBox(), std::move(act));
-  }
-
-  // The text box's context menu, as a right click opens it.
-  QMenu* openContextMenu() {
-    const QPoint where(20, 20);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, where,
-                            textBox()->viewport()->mapToGlobal(where));
-    QApplication::sendEvent(textBox()->viewport(), &event);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
 
   WorkspaceState stateCopy() const { return window->state(); }

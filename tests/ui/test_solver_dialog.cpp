@@ -14,8 +14,8 @@
 #include <string>
 
 #include "core/substitution_key.h"
+#include "tests/support/dialog_window_fixture.h"
 #include "tests/support/modal_driver.h"
-#include "tests/support/window_fixture.h"
 #include "ui/common/letter_frequency_chart.h"
 #include "ui/common/text_conversion.h"
 #include "ui/solver/key_row_model.h"
@@ -106,41 +106,13 @@ QString Displayed(std::u16string_view text) {
   return ui::CommandTextToBoxText(text);
 }
 
-class SolverWindow : public WindowTest {
+class SolverWindow : public DialogWindowTest {
  protected:
-  // Puts text into the box as a paste would: one undoable edit, not captured.
-  void paste(std::u16string_view text) {
-    textBox()->selectAll();
-    textBox()->insertPlainText(ui::ToQString(text));
-  }
-
-  // Presses Ctrl+Shift+K on `focus` and runs `act` on the solver it opens; `act`
-  // closes it.
   void openByShortcut(QWidget* focus, std::function<void(SolverDialog*)> act) {
-    bool opened = false;
-    WhenModalOpens<SolverDialog>([&opened, &act](SolverDialog* dialog) {
-      opened = true;
-      act(dialog);
-      if (dialog->isVisible()) {
-        ADD_FAILURE() << "the solver stayed open";
-        dialog->reject();
-      }
-    });
-    QApplication::setActiveWindow(window.get());
-    focus->setFocus();
-    QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(opened) << "Ctrl+Shift+K opened no solver";
+    openByKey<SolverDialog>(focus, Qt::Key_K, std::move(act));
   }
   void openByShortcut(std::function<void(SolverDialog*)> act) {
     openByShortcut(textBox(), std::move(act));
-  }
-
-  QMenu* openContextMenu() {
-    const QPoint where(20, 20);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, where,
-                            textBox()->viewport()->mapToGlobal(where));
-    QApplication::sendEvent(textBox()->viewport(), &event);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
 };
 
