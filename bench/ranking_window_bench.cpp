@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "bench/english_text.h"
+#include "bench/support/window_with_text.h"
 #include "core/alphabet_ranking.h"
 #include "core/cipher_alphabet.h"
 #include "core/passes.h"
@@ -32,36 +33,14 @@ std::u16string CipherText(std::size_t characters) {
                                torvane::AlphabetByNumber(23));
 }
 
-struct WindowWithText {
-  explicit WindowWithText(std::size_t characters) {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    box = window->findChild<torvane::ui::LongTextEdit*>(QStringLiteral("txtText"));
-    box->setPlainText(torvane::ui::ToQString(CipherText(characters)));
-    box->setFocus();
-    QCoreApplication::processEvents();
-  }
-  std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-  torvane::ui::LongTextEdit* box = nullptr;
-};
+using torvane::bench::WindowWithText;
 
 // From the key press to the dialog shown with its first row's chart, as the user
 // sees it: the time until the dialog's event loop runs its first timer.
 void BM_RankingShowsAfterShortcut(benchmark::State& state) {
-  WindowWithText fixture(static_cast<std::size_t>(state.range(0)));
+  WindowWithText fixture(CipherText(static_cast<std::size_t>(state.range(0))));
   for (auto _ : state) {
-    QElapsedTimer clock;
-    double seconds = 0;
-    QTimer::singleShot(0, [&clock, &seconds] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      QCoreApplication::sendPostedEvents();
-      seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-      if (dialog != nullptr) dialog->close();
-    });
-    QApplication::setActiveWindow(fixture.window.get());
-    clock.start();
-    QTest::keyClick(fixture.box, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(torvane::bench::SecondsUntilDialogShows(fixture, Qt::Key_R));
   }
 }
 BENCHMARK(BM_RankingShowsAfterShortcut)
@@ -71,7 +50,7 @@ BENCHMARK(BM_RankingShowsAfterShortcut)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReadBoxText(benchmark::State& state) {
-  WindowWithText fixture(static_cast<std::size_t>(state.range(0)));
+  WindowWithText fixture(CipherText(static_cast<std::size_t>(state.range(0))));
   torvane::ui::QtWorkspaceView view(fixture.window.get(), fixture.box, {});
   for (auto _ : state) benchmark::DoNotOptimize(view.text());
 }

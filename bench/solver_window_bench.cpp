@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "bench/english_text.h"
+#include "bench/support/window_with_text.h"
 #include "core/substitution_key.h"
 #include "ui/common/text_conversion.h"
 #include "ui/solver/key_row_view.h"
@@ -34,35 +35,13 @@ std::u16string CipherText(std::size_t characters) {
       *torvane::SubstitutionKey::FromPlainLetters(u"QWERTYUIOPASDFGHJKLZXCVBNM"));
 }
 
-struct WindowWithText {
-  explicit WindowWithText(std::size_t characters) {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    box = window->findChild<torvane::ui::LongTextEdit*>(QStringLiteral("txtText"));
-    box->setPlainText(torvane::ui::ToQString(CipherText(characters)));
-    box->setFocus();
-    QCoreApplication::processEvents();
-  }
-  std::unique_ptr<torvane::ui::MainWindow> window = std::make_unique<torvane::ui::MainWindow>();
-  torvane::ui::LongTextEdit* box = nullptr;
-};
+using torvane::bench::WindowWithText;
 
 // From Ctrl+Shift+K to the dialog's event loop running its first timer.
 void BM_SolverShowsAfterShortcut(benchmark::State& state) {
-  WindowWithText fixture(static_cast<std::size_t>(state.range(0)));
+  WindowWithText fixture(CipherText(static_cast<std::size_t>(state.range(0))));
   for (auto _ : state) {
-    QElapsedTimer clock;
-    double seconds = 0;
-    QTimer::singleShot(0, [&clock, &seconds] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      QCoreApplication::sendPostedEvents();
-      seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-      if (dialog != nullptr) dialog->close();
-    });
-    QApplication::setActiveWindow(fixture.window.get());
-    clock.start();
-    QTest::keyClick(fixture.box, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(torvane::bench::SecondsUntilDialogShows(fixture, Qt::Key_K));
   }
 }
 BENCHMARK(BM_SolverShowsAfterShortcut)
