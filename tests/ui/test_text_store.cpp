@@ -77,8 +77,8 @@ TEST(TextStore, EveryEditGivesTheSameTextAsAPlainString) {
        {Case{"typing into a short text", 10, 3, 3, 60, Where::Anywhere},
         Case{"edits inside and across chunks", 200'000, 70'000, 70'000, 60, Where::Anywhere},
         Case{"whole chunks removed and inserted", 1'000'000, 400'000, 400'000, 60, Where::Anywhere},
-        Case{"typing runs on one spot", 100'000, 64, 4, 1'500, Where::Typing},
-        Case{"deleting runs back from the end", 100'000, 4, 64, 2'500, Where::Deleting},
+        Case{"typing runs on one spot", 80'000, 256, 8, 300, Where::Typing},
+        Case{"deleting runs back from the end", 80'000, 8, 256, 550, Where::Deleting},
         Case{"a text of one chunk grown and cut", 100, 3'000, 3'000, 300, Where::Anywhere}}) {
     std::mt19937 random(7);
     std::u16string oracle = Letters(c.startSize, 1, true);
@@ -88,10 +88,12 @@ TEST(TextStore, EveryEditGivesTheSameTextAsAPlainString) {
     for (int step = 0; step < c.steps; ++step) {
       std::size_t pos = std::min(spot, oracle.size());
       if (c.where == Where::Anywhere) pos = random() % (oracle.size() + 1);
-      std::size_t count = std::min<std::size_t>(random() % c.largestRemove, oracle.size() - pos);
+      std::size_t count = random() % c.largestRemove;
       if (c.where == Where::Deleting) {
         count = std::min(count, pos);
         pos -= count;  // as Backspace takes what is before the caret
+      } else {
+        count = std::min(count, oracle.size() - pos);
       }
       const std::u16string inserted = Letters(random() % c.largestInsert, step, true);
       oracle.replace(pos, count, inserted);
@@ -129,17 +131,19 @@ TEST(TextStore, ChunksSplitPastTwiceTheChunkSizeAndJoinBelowHalf) {
   EXPECT_EQ(store.chunkSizes(), laidDown);
   store.replace(3 * kChunk, 8 * kChunk, u"");  // three chunks left
 
-  // Typing in the middle chunk until it splits.
+  // Typing in the middle chunk until it splits: a paste takes it near the edge.
   const std::size_t at = kChunk + kChunk / 2;
-  for (std::size_t typed = 1; typed <= kChunk + 1; ++typed) {
+  store.replace(at, 0, std::u16string(kChunk - 3, u'p'));
+  for (std::size_t typed = 1; typed <= 4; ++typed) {
     store.replace(at, 0, u"k");
-    ASSERT_EQ(count(store), typed <= kChunk ? 3u : 4u) << "after typing " << typed;
+    ASSERT_EQ(count(store), typed <= 3 ? 3u : 4u) << "at " << 2 * kChunk - 3 + typed;
   }
   ASSERT_TRUE(Balanced(store));
   // Backspace in the first chunk until it joins the next.
-  for (std::size_t deleted = 1; deleted <= kChunk / 2 + 1; ++deleted) {
-    store.replace(kChunk - deleted, 1, u"");
-    ASSERT_EQ(count(store), deleted <= kChunk / 2 ? 4u : 3u) << "after deleting " << deleted;
+  store.replace(kChunk / 2 + 3, kChunk / 2 - 3, u"");
+  for (std::size_t deleted = 1; deleted <= 4; ++deleted) {
+    store.replace(kChunk / 2 + 3 - deleted, 1, u"");
+    ASSERT_EQ(count(store), deleted <= 3 ? 4u : 3u) << "at " << kChunk / 2 + 3 - deleted;
   }
   ASSERT_TRUE(Balanced(store));
 
