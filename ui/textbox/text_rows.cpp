@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <memory>
 
 namespace torvane::ui {
 namespace {

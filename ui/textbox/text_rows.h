@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QtGlobal>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <vector>
 
