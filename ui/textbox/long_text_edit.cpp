@@ -22,6 +22,9 @@ LongTextEdit::LongTextEdit(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setAcceptDrops(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rows_.setFont(font(), viewport());
+  rows_.setWidth(viewport()->width() - 2 * margin());
+  rows_.setViewHeight(viewport()->height());
   // Installed once however many boxes there are.
   QAccessible::removeFactory(&LongTextAccessibleFactory);
   QAccessible::installFactory(&LongTextAccessibleFactory);
@@ -99,7 +102,7 @@ void LongTextEdit::edit(std::size_t pos, std::size_t count, std::u16string inser
     whole.otherWholeText = std::move(text_);
     text_ = std::move(replacement);
     history_.record(std::move(whole));
-    top_ = 0;
+    rows_.scrollTo(0);
     if (announce) announceChange(0, removed, added);
     afterTextChange(inserted.size());
     return;
@@ -107,7 +110,7 @@ void LongTextEdit::edit(std::size_t pos, std::size_t count, std::u16string inser
   TextEdit record{pos, text_.mid(pos, count), inserted.size(), std::nullopt, typed};
   text_.replace(pos, count, inserted);
   const std::size_t caret = pos + inserted.size();
-  if (pos < top_) top_ = pos + count <= top_ ? top_ - count + inserted.size() : pos;
+  rows_.followEdit(pos, count, inserted.size());
   if (announce) announceChange(pos, removed, added);
   inserted = {};  // the text holds it now
   history_.record(std::move(record));
@@ -140,16 +143,15 @@ void LongTextEdit::replaceWhole(TextStore replacement) {
   record.otherWholeText = std::move(text_);
   text_ = std::move(replacement);
   history_.record(std::move(record));
-  top_ = 0;
+  rows_.scrollTo(0);
   afterTextChange(0);
   if (announce && !(before.isEmpty() && text_.empty())) announceChange(0, before, toPlainText());
 }
 
 void LongTextEdit::afterTextChange(std::size_t caret) {
-  invalidateLayout();
+  rows_.invalidate();
   caret_ = anchor_ = std::min(caret, text_.size());
   goalX_.reset();
-  top_ = rowAt(std::min(top_, text_.size())).start;
   ensureCaretVisible();
   restartBlink();
   updateMicroFocus();
@@ -268,15 +270,15 @@ std::size_t LongTextEdit::moved(std::size_t from, CaretMove move) {
     case CaretMove::PreviousPage: {
       const bool down = move == CaretMove::NextLine || move == CaretMove::NextPage;
       const bool page = move == CaretMove::NextPage || move == CaretMove::PreviousPage;
-      Row row = rowAt(from);
+      Row row = rows_.rowAt(from);
       if (!goalX_) goalX_ = caretX(row, from);
       const int steps = page ? visibleRows() : 1;
       for (int i = 0; i < steps; ++i) {
-        const std::optional<Row> next = down ? nextRow(row) : previousRow(row);
+        const std::optional<Row> next = down ? rows_.nextRow(row) : rows_.previousRow(row);
         if (!next) return i == 0 ? (down ? text_.size() : 0) : positionInRow(row, *goalX_);
         row = *next;
       }
-      if (page) scrollRows(down ? steps : -steps);
+      if (page) rows_.scrollRows(down ? steps : -steps);
       return positionInRow(row, *goalX_);
     }
     case CaretMove::StartOfLine:
@@ -294,9 +296,9 @@ std::size_t LongTextEdit::moved(std::size_t from, CaretMove move) {
 std::pair<std::size_t, std::size_t> LongTextEdit::rowEdges(std::size_t pos) const {
   // As QTextCursor's StartOfLine and EndOfLine: a wrapped row's end is the next
   // row's start, unless the row ends with the blank it wrapped at.
-  const Row row = rowAt(pos);
+  const Row row = rows_.rowAt(pos);
   const bool blank = row.end > row.start && QChar::isSpace(text_.at(row.end - 1));
-  return {row.start, endsAtWrap(row) && blank ? row.end - 1 : row.end};
+  return {row.start, rows_.endsAtWrap(row) && blank ? row.end - 1 : row.end};
 }
 
 void LongTextEdit::moveCaret(std::size_t pos, bool keepAnchor) {
@@ -328,9 +330,9 @@ void LongTextEdit::restartBlink() {
 }
 
 std::optional<QPointF> LongTextEdit::pointOf(std::size_t pos) const {
-  std::optional<Row> row = rowAt(top_);
-  for (int i = 0; row && i <= visibleRows(); ++i, row = nextRow(*row)) {
-    if (rowHolds(*row, pos)) return QPointF(caretX(*row, pos), i * rowHeight());
+  std::optional<Row> row = rows_.rowAt(rows_.top());
+  for (int i = 0; row && i <= visibleRows(); ++i, row = rows_.nextRow(*row)) {
+    if (rows_.holds(*row, pos)) return QPointF(caretX(*row, pos), i * rowHeight());
   }
   return std::nullopt;
 }
@@ -350,9 +352,9 @@ QRect LongTextEdit::characterRect(std::size_t pos) const {
 }
 
 std::size_t LongTextEdit::positionAt(const QPoint& point) const {
-  Row row = rowAt(top_);
+  Row row = rows_.rowAt(rows_.top());
   for (int i = 0; i < point.y() / rowHeight(); ++i) {
-    const std::optional<Row> next = nextRow(row);
+    const std::optional<Row> next = rows_.nextRow(row);
     if (!next) return point.y() >= 0 ? positionInRow(row, point.x()) : row.start;
     row = *next;
   }

@@ -4,15 +4,14 @@
 #include <QBasicTimer>
 #include <QString>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "ui/textbox/edit_history.h"
 #include "ui/textbox/text_box_keys.h"
+#include "ui/textbox/text_rows.h"
 #include "ui/textbox/text_segments.h"
 #include "ui/textbox/text_store.h"
 
@@ -35,9 +34,9 @@ struct TextCaret {
 };
 
 // A plain-text box whose cost follows what is on screen, not the text's length:
-// it keeps the text in a TextStore, lays out only the segments (see
-// text_segments.h) of the rows it shows, and sizes its scroll bar from the
-// character count. Wraps at the box's width, edits with undo and redo, the
+// it keeps the text in a TextStore, its rows and their scrolling in TextRows,
+// which lays out only the segments near the view, and sizes its scroll bar from
+// the character count. Wraps at the box's width, edits with undo and redo, the
 // clipboard, mouse and keyboard selection and input methods like QPlainTextEdit.
 class LongTextEdit final : public QAbstractScrollArea {
   Q_OBJECT
@@ -120,34 +119,15 @@ class LongTextEdit final : public QAbstractScrollArea {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  struct LaidSegment {
-    TextSegment segment;
-    std::unique_ptr<QTextLayout> layout;
-  };
-  // One row on screen: a line of a segment's layout.
-  struct Row {
-    TextSegment segment;
-    int line = 0;
-    std::size_t start = 0;
-    std::size_t end = 0;
-    bool lastInSegment = false;
-  };
-  // Layout.
-  const LaidSegment& laid(const TextSegment& segment) const;
-  Row rowAt(std::size_t pos) const;
-  std::optional<Row> nextRow(const Row& row) const;
-  std::optional<Row> previousRow(const Row& row) const;
-  bool endsAtWrap(const Row& row) const;
+  using Row = TextRows::Row;
+  // The rows, offset by the margin the box leaves at its left.
   std::size_t positionInRow(const Row& row, qreal x) const;
   qreal caretX(const Row& row, std::size_t pos) const;
-  int rowHeight() const;
-  int visibleRows() const;
+  int rowHeight() const { return rows_.rowHeight(); }
+  int visibleRows() const { return rows_.visibleRows(); }
   qreal margin() const { return 4; }
-  void invalidateLayout();
 
-  // Scrolling.
-  std::size_t lastTop() const;
-  void scrollRows(long rows);
+  // The scroll bar, kept in step with the rows.
   void jumpTo(int value);
   void updateScrollBar();
   void ensureCaretVisible();
@@ -177,10 +157,9 @@ class LongTextEdit final : public QAbstractScrollArea {
   void moveCaret(std::size_t pos, bool keepAnchor);
   void restartBlink();
   QRect caretRect() const;
-  void paintCaret(QPainter& painter, QTextLayout& layout, const QPointF& offset, const Row& row,
-                  int y) const;
+  void paintCaret(QPainter& painter, const QTextLayout& layout, const QPointF& offset,
+                  const Row& row, int y) const;
   std::optional<QPointF> pointOf(std::size_t pos) const;
-  bool rowHolds(const Row& row, std::size_t pos) const;
   bool handleKey(QKeyEvent* event);
   void selectWordAt(std::size_t pos);
   void selectLineAt(std::size_t pos);
@@ -190,18 +169,16 @@ class LongTextEdit final : public QAbstractScrollArea {
   void dragSelection();
 
   TextStore text_;
+  TextRows rows_{text_};
   EditHistory history_;
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
   std::optional<qreal> goalX_;  // where Up and Down keep the caret
-  std::size_t top_ = 0;         // the first row shown starts here
   QString preedit_;
   bool caretShown_ = false;
   bool selecting_ = false;
   bool syncingScrollBar_ = false;
   QBasicTimer blink_;
-  mutable std::vector<LaidSegment> layouts_;  // the most recently used last
-  mutable std::optional<std::size_t> lastTop_;
   bool tabChangesFocus_ = false;
   QBasicTimer tripleClick_;  // runs for a double-click interval after a double click
   QPoint doubleClickPoint_;

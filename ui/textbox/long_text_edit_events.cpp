@@ -195,8 +195,9 @@ void LongTextEdit::paintEvent(QPaintEvent*) {
   const TextCaret selection = textCursor();
 
   std::vector<Row> rows;
-  for (std::optional<Row> row = rowAt(top_);
-       row && static_cast<int>(rows.size()) * height < viewport()->height(); row = nextRow(*row)) {
+  for (std::optional<Row> row = rows_.rowAt(rows_.top());
+       row && static_cast<int>(rows.size()) * height < viewport()->height();
+       row = rows_.nextRow(*row)) {
     rows.push_back(*row);
   }
   // Each segment's rows in one call, so that no line is drawn twice where a
@@ -206,7 +207,7 @@ void LongTextEdit::paintEvent(QPaintEvent*) {
     while (last + 1 < rows.size() && rows[last + 1].segment == rows[first].segment) ++last;
     const Row& top = rows[first];
     const int y = static_cast<int>(first) * height;
-    QTextLayout* layout = laid(top.segment).layout.get();
+    const QTextLayout& layout = rows_.layout(top.segment);
     const QPointF offset(margin(), y - top.line * height);
     QList<QTextLayout::FormatRange> selections;
     const std::size_t from = std::max(selection.selectionStart(), top.start);
@@ -220,17 +221,17 @@ void LongTextEdit::paintEvent(QPaintEvent*) {
       selections.append(range);
     }
     const int band = static_cast<int>(last - first + 1) * height;
-    layout->draw(&painter, offset, selections, QRectF(0, y + 1, width, band - 2));
+    layout.draw(&painter, offset, selections, QRectF(0, y + 1, width, band - 2));
     for (std::size_t i = first; i <= last; ++i) {
-      if (hasFocus() && rowHolds(rows[i], caret_)) {
-        paintCaret(painter, *layout, offset, rows[i], static_cast<int>(i) * height);
+      if (hasFocus() && rows_.holds(rows[i], caret_)) {
+        paintCaret(painter, layout, offset, rows[i], static_cast<int>(i) * height);
       }
     }
     first = last + 1;
   }
 }
 
-void LongTextEdit::paintCaret(QPainter& painter, QTextLayout& layout, const QPointF& offset,
+void LongTextEdit::paintCaret(QPainter& painter, const QTextLayout& layout, const QPointF& offset,
                               const Row& row, int y) const {
   if (!preedit_.isEmpty()) {
     // What the input method is composing shows at the caret, underlined.
@@ -248,16 +249,15 @@ void LongTextEdit::paintCaret(QPainter& painter, QTextLayout& layout, const QPoi
 
 void LongTextEdit::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  invalidateLayout();
-  top_ = rowAt(top_).start;
+  rows_.setWidth(viewport()->width() - 2 * margin());
+  rows_.setViewHeight(viewport()->height());
   updateScrollBar();
 }
 
 void LongTextEdit::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    invalidateLayout();
-    top_ = rowAt(top_).start;
+    rows_.setFont(font(), viewport());
     updateScrollBar();
     viewport()->update();
   }
@@ -342,8 +342,8 @@ void LongTextEdit::mouseMoveEvent(QMouseEvent* event) {
   if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
   QPoint point = event->position().toPoint();
   // Dragging past an edge scrolls a row at a time.
-  if (point.y() < 0) scrollRows(-1);
-  if (point.y() >= viewport()->height()) scrollRows(1);
+  if (point.y() < 0) rows_.scrollRows(-1);
+  if (point.y() >= viewport()->height()) rows_.scrollRows(1);
   point.setY(std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1)));
   moveCaret(positionAt(point), true);
 }

@@ -1,18 +1,30 @@
 #include "ui/textbox/text_store.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iterator>
 
 #include "ui/textbox/char_scan.h"
 
 namespace torvane::ui {
 namespace {
 
-// Small enough that an edit moves little, large enough that a 100 MiB text
-// needs only a few thousand chunks.
-constexpr std::size_t kChunkSize = 1 << 15;
+constexpr std::size_t kChunkSize = TextStore::kChunkSize;
+// A chunk's bounds, unless it is the only one.
+constexpr std::size_t kFewest = kChunkSize / 2;
+constexpr std::size_t kMost = 2 * kChunkSize;
 
 std::size_t CountLineBreaks(std::u16string_view text) {
   return CountOf(text, u'\n');
+}
+
+// How many chunks a run of total characters is laid into: one up to twice the
+// chunk size; beyond, chunks of the chunk size, the rest one of its own when it
+// holds half that and otherwise joined to the last.
+std::size_t ChunkCount(std::size_t total) {
+  if (total == 0) return 0;
+  if (total <= kMost) return 1;
+  return total / kChunkSize + (total % kChunkSize >= kFewest ? 1 : 0);
 }
 
 }  // namespace
@@ -63,85 +75,130 @@ void TextStore::renumberFrom(std::size_t index) {
   size_ = start;
 }
 
-void TextStore::splitInto(std::vector<Chunk>& out, std::u16string_view text) const {
-  while (!text.empty()) {
-    const std::u16string_view piece = text.substr(0, kChunkSize);
-    out.push_back({std::u16string(piece), CountLineBreaks(piece)});
-    text.remove_prefix(piece.size());
+std::size_t TextStore::relay(std::size_t first, std::size_t last,
+                             std::initializer_list<std::u16string_view> parts) {
+  std::size_t total = 0;
+  for (const std::u16string_view part : parts) total += part.size();
+  const std::size_t count = ChunkCount(total);
+  std::vector<Chunk> laid(count);
+  const std::u16string_view* part = parts.begin();
+  std::size_t offset = 0;
+  std::size_t addedBreaks = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::u16string& text = laid[i].text;
+    const std::size_t size = i + 1 < count ? kChunkSize : total - (count - 1) * kChunkSize;
+    text.reserve(size);
+    while (text.size() < size) {
+      const std::size_t take = std::min(part->size() - offset, size - text.size());
+      text.append(part->substr(offset, take));
+      offset += take;
+      if (offset == part->size()) {
+        ++part;
+        offset = 0;
+      }
+    }
+    laid[i].lineBreaks = CountLineBreaks(text);
+    addedBreaks += laid[i].lineBreaks;
   }
+  std::size_t removedBreaks = 0;
+  for (std::size_t i = first; i < last; ++i) removedBreaks += chunks_[i].lineBreaks;
+  lineBreaks_ = lineBreaks_ - removedBreaks + addedBreaks;
+
+  // The new chunks take the old ones' places; only the difference moves the rest.
+  const auto at = [this](std::size_t index) {
+    return chunks_.begin() + static_cast<std::ptrdiff_t>(index);
+  };
+  const std::size_t reused = std::min(count, last - first);
+  std::move(laid.begin(), laid.begin() + static_cast<std::ptrdiff_t>(reused), at(first));
+  if (count > reused) {
+    chunks_.insert(at(first + reused),
+                   std::make_move_iterator(laid.begin() + static_cast<std::ptrdiff_t>(reused)),
+                   std::make_move_iterator(laid.end()));
+  } else {
+    chunks_.erase(at(first + reused), at(last));
+  }
+  renumberFrom(first);
+  return first + count;
 }
 
 void TextStore::replace(std::size_t pos, std::size_t count, std::u16string_view text) {
   pos = std::min(pos, size_);
   count = std::min(count, size_ - pos);
   if (count == 0 && text.empty()) return;
+  if (chunks_.empty()) {
+    [[maybe_unused]] const std::size_t end = relay(0, 0, {text});
+    assert(holdsInvariants(0, end));
+    return;
+  }
 
-  // Most edits stay inside one chunk: a typed key, a deleted character.
-  if (!chunks_.empty()) {
-    const std::size_t first = pos == size_ ? chunks_.size() - 1 : chunkIndex(pos);
-    Chunk& chunk = chunks_[first];
-    const std::size_t offset = pos - starts_[first];
-    const bool inside = offset + count <= chunk.text.size();
-    const std::size_t newSize = chunk.text.size() - count + text.size();
-    if (inside && newSize > 0 && newSize <= 2 * kChunkSize) {
-      const std::size_t removedBreaks =
-          CountLineBreaks(std::u16string_view(chunk.text).substr(offset, count));
-      const std::size_t addedBreaks = CountLineBreaks(text);
-      chunk.text.replace(offset, count, text);
-      chunk.lineBreaks = chunk.lineBreaks - removedBreaks + addedBreaks;
-      lineBreaks_ = lineBreaks_ - removedBreaks + addedBreaks;
-      renumberFrom(first + 1);
-      return;
+  // Most edits stay inside one chunk and leave it within its bounds: a typed
+  // key, a deleted character.
+  const std::size_t first = pos == size_ ? chunks_.size() - 1 : chunkIndex(pos);
+  Chunk& chunk = chunks_[first];
+  const std::size_t offset = pos - starts_[first];
+  const bool inside = offset + count <= chunk.text.size();
+  const std::size_t newSize = chunk.text.size() - count + text.size();
+  const bool balanced =
+      newSize > 0 && newSize <= kMost && (newSize >= kFewest || chunks_.size() == 1);
+  if (inside && balanced) {
+    const std::size_t removedBreaks =
+        CountLineBreaks(std::u16string_view(chunk.text).substr(offset, count));
+    const std::size_t addedBreaks = CountLineBreaks(text);
+    chunk.text.replace(offset, count, text);
+    chunk.lineBreaks = chunk.lineBreaks - removedBreaks + addedBreaks;
+    lineBreaks_ = lineBreaks_ - removedBreaks + addedBreaks;
+    renumberFrom(first + 1);
+    assert(holdsInvariants(first, first + 1));
+    return;
+  }
+
+  // Otherwise the chunks the edit touches are laid anew from what it keeps of
+  // them and the inserted text; too little for a chunk of its own joins a
+  // neighbour, and too much is split.
+  const std::size_t end = pos + count;
+  const std::size_t lastTouched = count == 0 ? first : chunkIndex(end - 1);
+  const std::u16string_view head = std::u16string_view(chunk.text).substr(0, offset);
+  const std::u16string_view tail =
+      std::u16string_view(chunks_[lastTouched].text).substr(end - starts_[lastTouched]);
+  const std::size_t kept = head.size() + text.size() + tail.size();
+  std::size_t from = first;
+  std::size_t to = lastTouched + 1;
+  std::u16string_view before;
+  std::u16string_view after;
+  if (kept > 0 && kept < kFewest) {
+    if (from > 0) {
+      before = chunks_[--from].text;
+    } else if (to < chunks_.size()) {
+      after = chunks_[to++].text;
     }
   }
+  [[maybe_unused]] const std::size_t laidEnd = relay(from, to, {before, head, text, tail, after});
+  assert(holdsInvariants(from, laidEnd));
+}
 
-  // Otherwise the chunks the edit touches are cut at its edges and rebuilt.
-  std::size_t first = chunks_.size();
-  std::size_t last = chunks_.size();  // one past the last chunk touched
-  std::u16string head;
-  std::u16string tail;
-  if (!chunks_.empty()) {
-    first = pos == size_ ? chunks_.size() - 1 : chunkIndex(pos);
-    const std::size_t end = pos + count;
-    const std::size_t lastIndex = end >= size_ ? chunks_.size() - 1 : chunkIndex(end);
-    last = lastIndex + 1;
-    head = chunks_[first].text.substr(0, pos - starts_[first]);
-    tail = chunks_[lastIndex].text.substr(
-        std::min(end - starts_[lastIndex], chunks_[lastIndex].text.size()));
-  } else {
-    first = last = 0;
-  }
-  std::size_t removedBreaks = 0;
-  for (std::size_t i = first; i < last; ++i) removedBreaks += chunks_[i].lineBreaks;
+std::vector<std::size_t> TextStore::chunkSizes() const {
+  std::vector<std::size_t> sizes;
+  sizes.reserve(chunks_.size());
+  for (const Chunk& chunk : chunks_) sizes.push_back(chunk.text.size());
+  return sizes;
+}
 
-  std::vector<Chunk> rebuilt;
-  rebuilt.reserve((head.size() + text.size() + tail.size()) / kChunkSize + 3);
-  // The head and the tail stay short chunks of their own unless they are small
-  // enough to join the inserted text; a typed key never comes this way.
-  if (head.size() < kChunkSize) {
-    const std::size_t join = std::min(text.size(), kChunkSize - head.size());
-    head.append(text.substr(0, join));
-    text.remove_prefix(join);
-  }
-  if (!head.empty()) rebuilt.push_back({head, CountLineBreaks(head)});
-  splitInto(rebuilt, text);
-  if (!tail.empty()) {
-    if (!rebuilt.empty() && rebuilt.back().text.size() + tail.size() <= kChunkSize) {
-      rebuilt.back().text.append(tail);
-      rebuilt.back().lineBreaks += CountLineBreaks(tail);
-    } else {
-      rebuilt.push_back({tail, CountLineBreaks(tail)});
+bool TextStore::holdsInvariants(std::size_t countFrom, std::size_t countTo) const {
+  if (starts_.size() != chunks_.size()) return false;
+  std::size_t start = 0;
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < chunks_.size(); ++i) {
+    const Chunk& chunk = chunks_[i];
+    const std::size_t size = chunk.text.size();
+    if (size == 0 || size > kMost || (size < kFewest && chunks_.size() > 1)) return false;
+    if (starts_[i] != start) return false;
+    if (i >= countFrom && i < countTo && chunk.lineBreaks != CountLineBreaks(chunk.text)) {
+      return false;
     }
+    start += size;
+    breaks += chunk.lineBreaks;
   }
-  std::size_t addedBreaks = 0;
-  for (const Chunk& chunk : rebuilt) addedBreaks += chunk.lineBreaks;
-
-  chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(first),
-                chunks_.begin() + static_cast<std::ptrdiff_t>(last));
-  chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(first),
-                 std::make_move_iterator(rebuilt.begin()), std::make_move_iterator(rebuilt.end()));
-  lineBreaks_ = lineBreaks_ - removedBreaks + addedBreaks;
-  renumberFrom(first);
+  return start == size_ && breaks == lineBreaks_;
 }
 
 std::size_t TextStore::lineStart(std::size_t pos) const {

@@ -2,19 +2,26 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace torvane::ui {
 
-// The text box's characters, kept in chunks (laid down at 32,768 characters, grown
-// by edits up to 65,536 or shrunk, even to one character) so that an edit
-// anywhere in a text of any length moves only one chunk's characters and the
-// start index of each chunk. A line break is one LF. Plain C++: the widget draws
-// it, this only stores it.
+// The text box's characters, kept in chunks so that an edit anywhere in a text
+// of any length moves only a chunk's characters and the start index of each
+// chunk. Chunks are laid down at kChunkSize characters; an edit that leaves one
+// longer than twice that splits it, and one that leaves it shorter than half
+// merges it with a neighbour, as block buffers of editors do, so a chunk holds
+// between half and twice kChunkSize unless it is the only one. A line break is
+// one LF. Plain C++: the widget draws it, this only stores it.
 class TextStore {
  public:
+  // Small enough that an edit moves little, large enough that a 100 MiB text
+  // needs only a few thousand chunks.
+  static constexpr std::size_t kChunkSize = std::size_t{1} << 15;
+
   TextStore() = default;
 
   std::size_t size() const { return size_; }
@@ -43,6 +50,9 @@ class TextStore {
   // The first position at or after pos, before limit, whose character is c; limit if none.
   std::size_t find(char16_t c, std::size_t pos, std::size_t limit) const;
 
+  // Each chunk's length in order, for tests of the balancing.
+  std::vector<std::size_t> chunkSizes() const;
+
  private:
   struct Chunk {
     std::u16string text;
@@ -51,7 +61,14 @@ class TextStore {
 
   std::size_t chunkIndex(std::size_t pos) const;  // the chunk holding pos; pos < size_
   void renumberFrom(std::size_t index);
-  void splitInto(std::vector<Chunk>& out, std::u16string_view text) const;
+  // Puts chunks anew in place of [first, last), laid from parts read in order.
+  // Returns one past the last chunk laid.
+  std::size_t relay(std::size_t first, std::size_t last,
+                    std::initializer_list<std::u16string_view> parts);
+  // Whether the chunks are balanced and numbered right, and the line breaks of
+  // chunks [countFrom, countTo) counted right: checked after each edit in debug
+  // builds, where counting every chunk's would make each key cost the whole text.
+  bool holdsInvariants(std::size_t countFrom, std::size_t countTo) const;
 
   std::vector<Chunk> chunks_;
   std::vector<std::size_t> starts_;  // each chunk's first position
