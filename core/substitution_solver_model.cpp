@@ -87,13 +87,17 @@ NgramModel Build(std::span<const english::NgramCount> rows, int order, int state
 
   // The longest order: every context first as unseen, then the seen ones.
   const std::vector<double>& shorter = probability[top - 1];
-  const std::vector<std::int32_t>& shorterCosts = model.shorter[top - 1];
+  const auto shortCost = [](double probability) {
+    return static_cast<std::int16_t>(std::max<std::int32_t>(kLowestCost, CostOf(probability)));
+  };
   const std::size_t contexts = Power(stateCount, order - 1);
   const std::size_t shorterContexts = shorter.size() / n;
   model.cost.resize(contexts * n);
+  std::vector<std::int16_t> unseen(shorter.size());
+  for (std::size_t i = 0; i < unseen.size(); ++i) unseen[i] = shortCost(shorter[i]);
   for (std::size_t context = 0; context < contexts; ++context) {
-    std::copy_n(shorterCosts.begin() + static_cast<std::ptrdiff_t>(context % shorterContexts * n),
-                n, model.cost.begin() + static_cast<std::ptrdiff_t>(context * n));
+    std::copy_n(unseen.begin() + static_cast<std::ptrdiff_t>(context % shorterContexts * n), n,
+                model.cost.begin() + static_cast<std::ptrdiff_t>(context * n));
   }
   for (std::size_t at = 0; at < rows.size();) {
     const std::size_t context = rows[at].index / n;
@@ -103,12 +107,12 @@ NgramModel Build(std::span<const english::NgramCount> rows, int order, int state
     const auto kinds = static_cast<double>(end - at);
     const std::size_t from = context % shorterContexts * n;
     for (std::size_t c = 0; c < n; ++c) {
-      model.cost[context * n + c] = CostOf(kinds * shorter[from + c] / (total + kinds));
+      model.cost[context * n + c] = shortCost(kinds * shorter[from + c] / (total + kinds));
     }
     for (; at < end; ++at) {
       const std::size_t c = rows[at].index % n;
       model.cost[rows[at].index] =
-          CostOf((rows[at].count + kinds * shorter[from + c]) / (total + kinds));
+          shortCost((rows[at].count + kinds * shorter[from + c]) / (total + kinds));
     }
   }
   return model;
@@ -118,6 +122,22 @@ NgramModel Build(std::span<const english::NgramCount> rows, int order, int state
 
 const NgramModel& WordsModel() {
   static const NgramModel model = Build(english::kWordNgrams, english::kWordOrder, 27);
+  return model;
+}
+
+const NgramModel& WordsQuadgramModel() {
+  static const NgramModel model = [] {
+    // The quadgrams that end each 5-gram: all but those that open a paragraph.
+    std::vector<std::uint32_t> counts(Power(27, english::kWordOrder - 1));
+    for (const english::NgramCount& row : english::kWordNgrams) {
+      counts[row.index % counts.size()] += row.count;
+    }
+    std::vector<english::NgramCount> rows;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      if (counts[i] > 0) rows.push_back({static_cast<std::uint32_t>(i), counts[i]});
+    }
+    return Build(rows, english::kWordOrder - 1, 27);
+  }();
   return model;
 }
 
