@@ -13,7 +13,7 @@ Writes three C++ sources, only counts, never the text itself:
       and the words of the SCOWL list in Debian's wamerican package that the
       text does not hold, with a count of 0;
   core/english_word_pairs.cpp how often one word follows another, for the
-      pairs of three or more uses, and for each first word how often and by
+      pairs of five or more uses, and for each first word how often and by
       how many different words it is followed.
 
 The counted text, all of it licensed to allow this:
@@ -128,7 +128,7 @@ WORD_ORDER = 5
 LETTER_ORDER = 4
 # Word pairs used fewer times are left to the single words' counts; the solver
 # looks up no word longer than this.
-PAIR_MIN = 3
+PAIR_MIN = 5
 LONGEST_WORD = 13
 
 SKIPPED_NODE = re.compile(
