@@ -32,6 +32,8 @@ using solver::Permutation;
 constexpr std::size_t kMaxLetters = 2000;
 // How many of the best keys the n-grams find are climbed again with words.
 constexpr std::size_t kPolished = 8;
+// Texts of this many letters or more are searched on quadgrams.
+constexpr int kFiveGramSearchLetters = 100;
 // A crib that fits in more places is solved in full from this many of them.
 constexpr std::size_t kFullCribSolves = 3;
 // What an unknown letter costs in the score: any of the 26 alike.
@@ -256,6 +258,13 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
       solver::ReadSolverText(cipherText, result.wordsDivided, kMaxLetters);
   const solver::NgramModel& model =
       result.wordsDivided ? solver::WordsModel() : solver::LettersModel();
+  // A longer text is searched on quadgrams: they find its key as surely, and
+  // their smaller table is quicker to read. Its best keys are then compared
+  // on the 5-grams and the words.
+  const solver::NgramModel& searchModel =
+      result.wordsDivided && text.letterCount >= kFiveGramSearchLetters
+          ? solver::WordsQuadgramModel()
+          : model;
 
   std::vector<CribFit> fits;
   if (!options.crib.empty()) {
@@ -268,7 +277,7 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
   for (std::uint8_t c = 0; c < 26; ++c) anyFree = anyFree || (present[c] && !fixed.mask[c]);
 
   const auto solveFrom = [&](std::size_t f, const Effort& effort) {
-    Search search(text, model, fits[f].fixed, options, effort);
+    Search search(text, searchModel, fits[f].fixed, options, effort);
     Search::Outcome outcome = search.Run(SplitMix(options.seed) + f * 1000003u, present);
     if (result.wordsDivided && !outcome.stopped) {
       // The n-grams alone often like a near miss ("carranty") a little better:

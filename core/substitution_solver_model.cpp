@@ -1,8 +1,10 @@
 #include "core/substitution_solver_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
-#include "core/english_quadgrams.h"
+#include "core/english_ngrams.h"
 
 namespace torvane::solver {
 namespace {
@@ -17,24 +19,31 @@ std::size_t Power(int base, int exponent) {
   return power;
 }
 
-// The conditional costs of every order from counts of the longest n-grams, with
-// Witten-Bell smoothing: a context seen `total` times with `kinds` different
-// followers keeps total / (total + kinds) of its weight for what it saw and gives
-// the rest to the shorter context's estimate. Single states get add-one.
-NgramModel Build(std::vector<double> counts, int order, int stateCount) {
+// The conditional costs of every order from the sparse counts of the longest
+// n-grams (`rows`, by index), with Witten-Bell smoothing: a context seen
+// `total` times with `kinds` different followers keeps total / (total + kinds)
+// of its weight for what it saw and gives the rest to the shorter context's
+// estimate. Single states get add-one. The longest order goes straight to
+// costs: most of its contexts were never seen and take the shorter context's
+// costs as they are.
+NgramModel Build(std::span<const english::NgramCount> rows, int order, int stateCount) {
   const auto n = static_cast<std::size_t>(stateCount);
-  // counts of each order k, at the index of k states: the longest ones summed
-  // over their first state.
-  std::vector<std::vector<double>> byOrder(static_cast<std::size_t>(order) + 1);
-  byOrder[static_cast<std::size_t>(order)] = std::move(counts);
-  for (int k = order - 1; k >= 1; --k) {
-    const std::vector<double>& longer = byOrder[static_cast<std::size_t>(k) + 1];
-    std::vector<double> mine(Power(stateCount, k));
+  const auto top = static_cast<std::size_t>(order);
+  // Counts of each order k below the longest, at the index of k states: the
+  // longer ones summed over their first state.
+  std::vector<std::vector<double>> byOrder(top);
+  byOrder[top - 1].resize(Power(stateCount, order - 1));
+  for (const english::NgramCount& row : rows) {
+    byOrder[top - 1][row.index % byOrder[top - 1].size()] += row.count;
+  }
+  for (std::size_t k = top - 2; k >= 1; --k) {
+    const std::vector<double>& longer = byOrder[k + 1];
+    std::vector<double> mine(Power(stateCount, static_cast<int>(k)));
     for (std::size_t i = 0; i < longer.size(); ++i) mine[i % mine.size()] += longer[i];
-    byOrder[static_cast<std::size_t>(k)] = std::move(mine);
+    byOrder[k] = std::move(mine);
   }
 
-  std::vector<std::vector<double>> probability(static_cast<std::size_t>(order) + 1);
+  std::vector<std::vector<double>> probability(top);
   {
     const std::vector<double>& single = byOrder[1];
     double total = 0.0;
@@ -43,9 +52,9 @@ NgramModel Build(std::vector<double> counts, int order, int stateCount) {
     for (std::size_t c = 0; c < n; ++c) p[c] = (single[c] + 1.0) / (total + static_cast<double>(n));
     probability[1] = std::move(p);
   }
-  for (int k = 2; k <= order; ++k) {
-    const std::vector<double>& mine = byOrder[static_cast<std::size_t>(k)];
-    const std::vector<double>& shorter = probability[static_cast<std::size_t>(k) - 1];
+  for (std::size_t k = 2; k < top; ++k) {
+    const std::vector<double>& mine = byOrder[k];
+    const std::vector<double>& shorter = probability[k - 1];
     std::vector<double> p(mine.size());
     for (std::size_t context = 0; context < mine.size() / n; ++context) {
       double total = 0.0;
@@ -62,42 +71,78 @@ NgramModel Build(std::vector<double> counts, int order, int stateCount) {
             total == 0.0 ? backOff : (mine[context * n + c] + kinds * backOff) / (total + kinds);
       }
     }
-    probability[static_cast<std::size_t>(k)] = std::move(p);
+    probability[k] = std::move(p);
   }
 
   NgramModel model;
   model.order = order;
   model.stateCount = stateCount;
-  model.shorter.resize(static_cast<std::size_t>(order));
-  for (int k = 1; k <= order; ++k) {
-    const std::vector<double>& p = probability[static_cast<std::size_t>(k)];
+  model.shorter.resize(top);
+  for (std::size_t k = 1; k < top; ++k) {
+    const std::vector<double>& p = probability[k];
     std::vector<std::int32_t> costs(p.size());
     for (std::size_t i = 0; i < p.size(); ++i) costs[i] = CostOf(p[i]);
-    if (k == order) {
-      model.cost = std::move(costs);
-    } else {
-      model.shorter[static_cast<std::size_t>(k)] = std::move(costs);
+    model.shorter[k] = std::move(costs);
+  }
+
+  // The longest order: every context first as unseen, then the seen ones.
+  const std::vector<double>& shorter = probability[top - 1];
+  const auto shortCost = [](double probability) {
+    return static_cast<std::int16_t>(std::max<std::int32_t>(kLowestCost, CostOf(probability)));
+  };
+  const std::size_t contexts = Power(stateCount, order - 1);
+  const std::size_t shorterContexts = shorter.size() / n;
+  model.cost.resize(contexts * n);
+  std::vector<std::int16_t> unseen(shorter.size());
+  for (std::size_t i = 0; i < unseen.size(); ++i) unseen[i] = shortCost(shorter[i]);
+  for (std::size_t context = 0; context < contexts; ++context) {
+    std::copy_n(unseen.begin() + static_cast<std::ptrdiff_t>(context % shorterContexts * n), n,
+                model.cost.begin() + static_cast<std::ptrdiff_t>(context * n));
+  }
+  for (std::size_t at = 0; at < rows.size();) {
+    const std::size_t context = rows[at].index / n;
+    std::size_t end = at;
+    double total = 0.0;
+    while (end < rows.size() && rows[end].index / n == context) total += rows[end++].count;
+    const auto kinds = static_cast<double>(end - at);
+    const std::size_t from = context % shorterContexts * n;
+    for (std::size_t c = 0; c < n; ++c) {
+      model.cost[context * n + c] = shortCost(kinds * shorter[from + c] / (total + kinds));
+    }
+    for (; at < end; ++at) {
+      const std::size_t c = rows[at].index % n;
+      model.cost[rows[at].index] =
+          shortCost((rows[at].count + kinds * shorter[from + c]) / (total + kinds));
     }
   }
   return model;
 }
 
-template <std::size_t kCount>
-std::vector<double> Dense(const std::array<english::QuadgramCount, kCount>& counts, int states) {
-  std::vector<double> dense(Power(states, 4));
-  for (const english::QuadgramCount& row : counts) dense[row.index] = row.count;
-  return dense;
-}
-
 }  // namespace
 
 const NgramModel& WordsModel() {
-  static const NgramModel model = Build(Dense(english::kWordQuadgrams, 27), 4, 27);
+  static const NgramModel model = Build(english::kWordNgrams, english::kWordOrder, 27);
+  return model;
+}
+
+const NgramModel& WordsQuadgramModel() {
+  static const NgramModel model = [] {
+    // The quadgrams that end each 5-gram: all but those that open a paragraph.
+    std::vector<std::uint32_t> counts(Power(27, english::kWordOrder - 1));
+    for (const english::NgramCount& row : english::kWordNgrams) {
+      counts[row.index % counts.size()] += row.count;
+    }
+    std::vector<english::NgramCount> rows;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      if (counts[i] > 0) rows.push_back({static_cast<std::uint32_t>(i), counts[i]});
+    }
+    return Build(rows, english::kWordOrder - 1, 27);
+  }();
   return model;
 }
 
 const NgramModel& LettersModel() {
-  static const NgramModel model = Build(Dense(english::kLetterQuadgrams, 26), 4, 26);
+  static const NgramModel model = Build(english::kLetterNgrams, english::kLetterOrder, 26);
   return model;
 }
 

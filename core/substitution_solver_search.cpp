@@ -133,6 +133,8 @@ std::int64_t Climber::WordsCost(const Permutation& key, const WordModel& words) 
   double inWord = 0.0;
   int letters = 0;
   WordId id = 1;
+  // The word before, when it was whole and short enough to look up.
+  WordId before = 0;
   for (std::size_t end = 0; end < states.size(); ++end) {
     const std::int32_t cost = CostAt(full, end);
     if (states[end] != kGap) {
@@ -146,8 +148,13 @@ std::int64_t Climber::WordsCost(const Permutation& key, const WordModel& words) 
       continue;
     }
     inWord += cost;
-    const std::int32_t word = letters <= kLongestWord ? words.WordCost(id) : 0;
+    std::int32_t word = 0;
+    if (letters <= kLongestWord) {
+      word = before != 0 ? words.PairCost(before, id) : 0;
+      if (word == 0) word = words.WordCost(id);
+    }
     total += Mixed(word, inWord);
+    before = letters <= kLongestWord ? id : 0;
     inWord = 0.0;
     letters = 0;
     id = 1;

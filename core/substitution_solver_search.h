@@ -38,8 +38,10 @@ class Climber {
   // Climbs from `start` until no swap gains; returns early when stopped.
   Climbed Climb(const Permutation& start, const std::stop_token& stop) const;
   // The cost with words: each whole word of the text costs what the word model
-  // and the n-grams make of it together, so that a key giving real words wins
-  // over one the n-grams alone like a little better.
+  // (by the word before it where that pair was counted) and the n-grams make of
+  // it together, so that a key giving real words in a likely order wins over
+  // one the n-grams alone like a little better ("the home that" and "the hope
+  // that" differ in one letter).
   std::int64_t WordsCost(const Permutation& key, const WordModel& words) const;
   // Climbs on WordsCost from `start` until no swap gains.
   Climbed Polish(const Permutation& start, const WordModel& words,

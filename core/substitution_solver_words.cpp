@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/english_word_pairs.h"
 #include "core/english_words.h"
 #include "core/substitution_solver_model.h"
 
@@ -84,6 +85,75 @@ WordModel::WordModel() {
     Slot& slot = Place(entry.id);
     if (entry.word > 0.0) slot.word = CostOf(entry.word / total);
     if (entry.start > 0.0) slot.start = CostOf(entry.start / total);
+  }
+  ReadPairs();
+}
+
+std::int32_t WordModel::PairCost(WordId first, WordId second) const {
+  const Slot& before = Find(first);
+  const std::int32_t own = Find(second).word;
+  if (before.unseenAfter == 0 || own == 0) return 0;
+  std::size_t at = PairHash(first, second) & pairMask_;
+  while (pairs_[at].first != 0) {
+    if (pairs_[at].first == first && pairs_[at].second == second) return pairs_[at].cost;
+    at = (at + 1) & pairMask_;
+  }
+  return before.unseenAfter + own;
+}
+
+// Witten-Bell again: a first word followed `total` times by `kinds` different
+// words gives a word after it (count + kinds * P(word)) / (total + kinds), with
+// P(word) its share of all words. Pairs of few uses are not listed and count 0.
+void WordModel::ReadPairs() {
+  struct Pair {
+    WordId first;
+    WordId second;
+    double count;
+  };
+  std::vector<Pair> listed;
+  WordId first = 0;
+  for (const char* line : english::kWordPairLines) {
+    std::string_view rest(line);
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      std::string_view item = rest.substr(0, end);
+      rest.remove_prefix(end + 1);
+      const bool starts = item.front() == '=';
+      if (starts) item.remove_prefix(1);
+      const std::size_t space = item.find(' ');
+      const std::string_view word = item.substr(0, space);
+      WordId id = 1;
+      for (const char letter : word) id = id * 27 + static_cast<WordId>(letter - 'a' + 1);
+      char* next = nullptr;
+      const double count = std::strtod(item.data() + space + 1, &next);
+      if (starts) {
+        first = id;
+        const double kinds = std::strtod(next, nullptr);
+        Slot& slot = Place(first);
+        slot.unseenAfter = CostOf(kinds / (count + kinds));
+        listed.push_back({first, 0, count + kinds});
+      } else {
+        listed.push_back({first, id, count});
+      }
+    }
+  }
+  std::size_t size = 1;
+  while (size * 2 < listed.size() * 3) size *= 2;
+  pairs_.assign(size, PairSlot{});
+  pairMask_ = size - 1;
+  double denominator = 1.0;
+  for (const Pair& pair : listed) {
+    if (pair.second == 0) {
+      denominator = pair.count;
+      continue;
+    }
+    const std::int32_t own = Find(pair.second).word;
+    if (own == 0) continue;
+    const double unseen = std::exp2(Find(pair.first).unseenAfter / kCostsPerBit);
+    const double share = std::exp2(own / kCostsPerBit);
+    std::size_t at = PairHash(pair.first, pair.second) & pairMask_;
+    while (pairs_[at].first != 0) at = (at + 1) & pairMask_;
+    pairs_[at] = {pair.first, pair.second, CostOf(pair.count / denominator + unseen * share)};
   }
 }
 

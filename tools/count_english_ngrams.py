@@ -1,33 +1,64 @@
 #!/usr/bin/env python3
-"""Counts English letter quadgrams and words for the substitution solver.
+"""Counts English letter n-grams and words for the substitution solver.
 
-Writes two C++ sources, only counts, never the text itself:
-  core/english_quadgrams.cpp  letter quadgram counts, sparse, of two kinds:
-      words   27 states: the letters, case folded, and one gap for each run of
-              other characters (spaces, punctuation, digits, line breaks), so
-              "it's 1992, the" reads as "it s the"; each paragraph starts
-              with a gap;
-      letters 26 states: the letters alone, everything else dropped, as in a
-              cipher printed in groups of five.
+Writes three C++ sources, only counts, never the text itself:
+  core/english_ngrams.cpp     letter n-gram counts, sparse, of two kinds:
+      words   5-grams of 27 states: the letters, case folded, and one gap for
+              each run of other characters (spaces, punctuation, digits, line
+              breaks), so "it's 1992, the" reads as "it s the"; each
+              paragraph starts and ends with a gap;
+      letters 4-grams of 26 states: the letters alone, everything else
+              dropped, as in a cipher printed in groups of five.
   core/english_words.cpp      how often each word occurs (letters only, small),
       and the words of the SCOWL list in Debian's wamerican package that the
-      text does not hold, with a count of 0.
+      text does not hold, with a count of 0;
+  core/english_word_pairs.cpp how often one word follows another, for the
+      pairs of five or more uses, and for each first word how often and by
+      how many different words it is followed.
 
 The counted text, all of it licensed to allow this:
   - GNU and other manuals that Debian 12 installs under /usr/share/info (GNU
     Free Documentation License, GNU GPL, or public domain as each says), less
     their licence, copying, index and top nodes, so no licence text is counted;
   - the Node.js API documentation in /usr/share/doc/nodejs/api/*.md (MIT
-    licence), less its code blocks, code spans, comments and link targets.
+    licence), less its code blocks, code spans, comments and link targets;
+  - the documentation of these Debian 12 packages, less code, literal blocks
+    and every paragraph that reads like a licence or copyright notice:
+      python3.11-doc       Python's manuals, as reStructuredText (Python
+                           Software Foundation License), less the licence,
+                           copyright and IDLE pages;
+      postgresql-doc-15    PostgreSQL's manual, HTML (PostgreSQL Licence),
+                           less its legal notice;
+      debian-reference-en  the Debian Reference, HTML (GNU GPL 2 or later);
+      debian-handbook      the Debian Administrator's Handbook, HTML (GNU GPL 2
+                           or later, or CC BY-SA 3.0);
+      debian-policy        Debian's policy manuals, text (GNU GPL 2 or later),
+                           less the copyright file format and perl's policy;
+      gnu-standards        the GNU coding standards and maintainers' guide,
+                           text (GNU Free Documentation License), less the
+                           licence's appendix;
+      wordnet-base         WordNet 3.0's glosses and examples (WordNet 3.0
+                           licence, Princeton University).
 Left out on purpose, as the solver's accuracy benchmark tests on them: the
 licence texts under /usr/share/common-licenses, perl's documentation, bash's
 documentation, the README.Debian notes under /usr/share/doc, and any editor's
-documentation (ed, readline).
+documentation (ed, readline, IDLE).
+
+The packages are for counting only, not for building or testing Torvane. So
+that their README.Debian files do not join the benchmark's test texts, extract
+them rather than install them, and name the folder:
+  apt-get download python3.11-doc postgresql-doc-15 debian-reference-en \
+      debian-handbook debian-policy gnu-standards wordnet-base
+  for deb in *.deb; do dpkg-deb -x "$deb" packages; done
+  tools/count_english_ngrams.py --root packages core/
+A file is read from that folder when it is there, and from where Debian
+installs it otherwise.
 
 Usage: tools/count_english_ngrams.py core/
 """
 
 import gzip
+import html
 import re
 import sys
 from collections import Counter
@@ -58,10 +89,47 @@ MANUALS = [
     "nettle.info.gz",
 ]
 NODE_DOCS = Path("/usr/share/doc/nodejs/api")
+# (folder, files, reader, files left out): the documentation of Debian 12's
+# packages python3.11-doc, postgresql-doc-15, debian-reference-en,
+# debian-handbook, debian-policy and gnu-standards, and wordnet-base's glosses.
+MORE_SOURCES = [
+    # Python Software Foundation License; its licence and history pages and
+    # IDLE's (an editor) are left out.
+    (Path("/usr/share/doc/python3.11/html/_sources"), "**/*.rst.txt",
+     lambda path: rest_paragraphs(path),
+     re.compile(r"^(license|copyright|library/idle|includes/)")),
+    # PostgreSQL Licence; its legal notice left out.
+    (Path("/usr/share/doc/postgresql-doc-15/html"), "*.html", lambda path: html_paragraphs(path),
+     re.compile(r"^(legalnotice|bookindex)")),
+    # GNU GPL 2 or later.
+    (Path("/usr/share/debian-reference"), "*.en.html", lambda path: html_paragraphs(path), None),
+    # GNU GPL 2 or later, or Creative Commons Attribution-ShareAlike 3.0.
+    (Path("/usr/share/doc/debian-handbook/html/en-US"), "*.html", lambda path: html_paragraphs(path), None),
+    # GNU GPL 2 or later; the copyright file format (which quotes licences) and
+    # perl's policy are left out.
+    (Path("/usr/share/doc/debian-policy"), "*.txt.gz", lambda path: plain_paragraphs(path),
+     re.compile(r"^(copyright-format|perl-policy)")),
+    # GNU Free Documentation License, less the licence's own appendix.
+    (Path("/usr/share/doc/gnu-standards"), "*.text.gz",
+     lambda path: plain_paragraphs(path, r"^Appendix [A-Z] GNU Free Documentation License\n\*{3,}$"),
+     None),
+    # WordNet 3.0 licence (Princeton University): glosses and examples.
+    (Path("/usr/share/wordnet"), "data.*", lambda path: wordnet_paragraphs(path), None),
+]
+ROOT = Path("/")
 WORD_LIST = Path("/usr/share/dict/american-english")
 WORD_LIST_COPYRIGHT = Path("/usr/share/doc/wamerican/copyright")
 
 GAP = 26
+# The n-grams' orders: five states where spaces divide words, as a gap and a
+# short word or two letters either side of a gap tell a lot; four for letters
+# alone.
+WORD_ORDER = 5
+LETTER_ORDER = 4
+# Word pairs used fewer times are left to the single words' counts; the solver
+# looks up no word longer than this.
+PAIR_MIN = 5
+LONGEST_WORD = 13
 
 SKIPPED_NODE = re.compile(
     r"^(top|licenses|copying|copying (this manual|permissions)"
@@ -112,15 +180,131 @@ def states_of(paragraph):
     return states
 
 
+LICENCE_PARAGRAPH = re.compile(
+    r"permission is hereby granted|permission to use, copy|redistribution and use in source"
+    r"|without any warranty|without warranty of any kind|as is\W+without|public license"
+    r"|free documentation license|licensed under|under the terms of|the licensee|licensor"
+    r"|all rights reserved|this license|copyright \(c\)|copyright ©|creative commons",
+    re.IGNORECASE,
+)
+
+
+def without_licences(paragraphs):
+    """The paragraphs less any that reads like a licence or a copyright notice."""
+    for paragraph in paragraphs:
+        if not LICENCE_PARAGRAPH.search(" ".join(paragraph.split())):
+            yield paragraph
+
+
+def read_text(path):
+    if path.suffix == ".gz":
+        return gzip.open(path, "rt", encoding="utf-8", errors="replace").read()
+    return path.read_text(encoding="utf-8", errors="replace")
+
+
+BLOCK_TAGS = re.compile(
+    r"</?(p|div|li|ul|ol|dl|dt|dd|h[1-6]|br|tr|td|th|table|blockquote|title|caption)\b[^>]*>",
+    re.IGNORECASE,
+)
+
+
+def html_paragraphs(path):
+    """Prose of an HTML page: code, preformatted text, scripts and tags dropped."""
+    text = read_text(path)
+    text = re.sub(r"<(script|style|pre|code|tt|kbd|samp)\b.*?</\1\s*>", " ", text,
+                  flags=re.DOTALL | re.IGNORECASE)
+    text = re.sub(r"<!--.*?-->", " ", text, flags=re.DOTALL)
+    text = BLOCK_TAGS.sub("\n\n", text)
+    text = re.sub(r"<[^>]*>", "", text)
+    text = html.unescape(text)
+    yield from without_licences(re.split(r"\n\s*\n", text))
+
+
+CODE_DIRECTIVES = re.compile(
+    r"^\s*\.\. (code-block|code|sourcecode|doctest|testcode|testsetup|testcleanup|testoutput"
+    r"|productionlist|literalinclude|highlight|raw|only|index|include|toctree|csv-table)::")
+
+
+def rest_paragraphs(path):
+    """Prose of a reStructuredText page: literal blocks, code, directives, field
+    lists, roles and literals dropped; directive bodies of prose kept."""
+    kept = []
+    skip_deeper_than = None
+    continued = False
+    for line in read_text(path).splitlines():
+        indent = len(line) - len(line.lstrip())
+        if skip_deeper_than is not None:
+            if not line.strip() or indent > skip_deeper_than:
+                continue
+            skip_deeper_than = None
+        if continued:
+            continued = line.rstrip().endswith("\\")
+            continue
+        stripped = line.strip()
+        if CODE_DIRECTIVES.match(line):
+            skip_deeper_than = indent
+            kept.append("")
+            continue
+        if stripped.startswith(".. "):
+            continued = stripped.endswith("\\")
+            kept.append("")
+            continue
+        if re.match(r"^:[\w-]+:", stripped) or stripped.startswith((">>>", "...", "$ ")):
+            kept.append("")
+            continue
+        if stripped.endswith("::"):
+            skip_deeper_than = indent
+            line = line.rstrip()[:-2]
+        kept.append(line)
+    text = "\n".join(kept)
+    text = re.sub(r"``.*?``", " ", text, flags=re.DOTALL)
+    text = re.sub(r":[\w:-]+:`[^`]*`", " ", text)
+    text = re.sub(r"`([^`<]*)<[^>]*>`_+", r"\1", text)
+    yield from without_licences(re.split(r"\n\s*\n", text))
+
+
+def plain_paragraphs(path, cut=None):
+    """Paragraphs of a plain text file, less the part from `cut` (a pattern) to the
+    next line of stars."""
+    text = read_text(path)
+    if cut is not None:
+        text = re.sub(cut + r".*?(?=^\w[^\n]*\n\*{3,}$|\Z)", "", text,
+                      flags=re.DOTALL | re.MULTILINE)
+    yield from without_licences(re.split(r"\n\s*\n", text))
+
+
+def wordnet_paragraphs(path):
+    """The glosses and examples of WordNet's synsets, each one paragraph."""
+    for line in read_text(path).splitlines():
+        if line.startswith("  ") or "| " not in line:
+            continue
+        yield line.split("| ", 1)[1]
+
+
+def located(path):
+    """The file under the extracted packages' folder, or where Debian installs it."""
+    extracted = ROOT / path.relative_to("/")
+    return extracted if extracted.exists() else path
+
+
 def sources():
     for name in MANUALS:
-        path = INFO_FOLDER / name
+        path = located(INFO_FOLDER / name)
         if not path.exists():
             print(f"skipping missing {path}", file=sys.stderr)
             continue
         yield f"/usr/share/info/{name}", info_paragraphs(path)
-    for path in sorted(NODE_DOCS.glob("*.md")):
-        yield str(path), markdown_paragraphs(path)
+    for path in sorted(located(NODE_DOCS).glob("*.md")):
+        yield f"{NODE_DOCS}/{path.name}", markdown_paragraphs(path)
+    for folder, pattern, read, skipped in MORE_SOURCES:
+        found = sorted(located(folder).glob(pattern))
+        if not found:
+            print(f"skipping missing {folder}/{pattern}", file=sys.stderr)
+        for path in found:
+            relative = path.relative_to(located(folder))
+            if skipped is not None and skipped.search(str(relative)):
+                continue
+            yield f"{folder}/{relative}", read(path)
 
 
 def sparse_rows(counts, states):
@@ -133,22 +317,34 @@ def sparse_rows(counts, states):
     return rows
 
 
-def write_quadgrams(folder, used, words, letters):
-    out = open(folder / "english_quadgrams.cpp", "w")
-    out.write("// Generated by tools/count_english_ngrams.py; do not edit.\n//\n")
-    out.write("// Letter quadgram counts of these texts (see the tool for their licences):\n")
+def summarised(used):
+    """The counted files, one line a folder with how many it holds."""
+    folders = {}
     for name in used:
-        out.write(f"//   {name}\n")
-    out.write('\n#include "core/english_quadgrams.h"\n\nnamespace torvane::english {\n\n')
+        folder, _, _ = name.rpartition("/")
+        folders.setdefault(folder, []).append(name)
+    lines = []
+    for folder, names in folders.items():
+        lines.append(names[0] if len(names) == 1 else f"{folder}/ ({len(names)} files)")
+    return lines
+
+
+def write_ngrams(folder, used, words, letters):
+    out = open(folder / "english_ngrams.cpp", "w")
+    out.write("// Generated by tools/count_english_ngrams.py; do not edit.\n//\n")
+    out.write("// Letter n-gram counts of these texts (see the tool for their licences):\n")
+    for line in summarised(used):
+        out.write(f"//   {line}\n")
+    out.write('\n#include "core/english_ngrams.h"\n\nnamespace torvane::english {\n\n')
     out.write("// clang-format off\n")
-    for name, rows in (("kWordQuadgrams", words), ("kLetterQuadgrams", letters)):
-        out.write(f"const std::array<QuadgramCount, {len(rows)}> {name} = {{{{\n")
+    for name, rows in (("kWordNgrams", words), ("kLetterNgrams", letters)):
+        out.write(f"const std::array<NgramCount, {len(rows)}> {name} = {{{{\n")
         for start in range(0, len(rows), 6):
             out.write("    " + " ".join(f"{{{i}, {c}}}," for i, c in rows[start:start + 6]) + "\n")
         out.write("}};\n")
     out.write("// clang-format on\n\n}  // namespace torvane::english\n")
     out.close()
-    header = open(folder / "english_quadgrams.h", "w")
+    header = open(folder / "english_ngrams.h", "w")
     header.write(f"""#pragma once
 
 #include <array>
@@ -156,18 +352,23 @@ def write_quadgrams(folder, used, words, letters):
 
 namespace torvane::english {{
 
-// How often a quadgram of letter states occurs in English prose: `index` is
-// ((a * n + b) * n + c) * n + d for n states. Quadgrams not listed were not seen.
-// The sources are named where the tables are (tools/count_english_ngrams.py).
-struct QuadgramCount {{
+// How often an n-gram of letter states occurs in English prose: `index` is
+// the n states as a number in base n states, the first most significant.
+// N-grams not listed were not seen. The sources are named where the tables are
+// (tools/count_english_ngrams.py).
+struct NgramCount {{
   std::uint32_t index;
   std::uint32_t count;
 }};
 
-// 27 states: the letters 0 to 25, case folded, and 26 for the gap between words.
-extern const std::array<QuadgramCount, {len(words)}> kWordQuadgrams;
-// 26 states: the letters alone, as in a text without word divisions.
-extern const std::array<QuadgramCount, {len(letters)}> kLetterQuadgrams;
+// {WORD_ORDER}-grams of 27 states: the letters 0 to 25, case folded, and 26 for
+// the gap between words.
+inline constexpr int kWordOrder = {WORD_ORDER};
+extern const std::array<NgramCount, {len(words)}> kWordNgrams;
+// {LETTER_ORDER}-grams of 26 states: the letters alone, as in a text without
+// word divisions.
+inline constexpr int kLetterOrder = {LETTER_ORDER};
+extern const std::array<NgramCount, {len(letters)}> kLetterNgrams;
 
 }}  // namespace torvane::english
 """)
@@ -188,8 +389,8 @@ def write_words(folder, used, counts, listed):
     out.write("// Generated by tools/count_english_ngrams.py; do not edit.\n//\n")
     out.write("// How often each word (of two or more uses) occurs in these texts (see the tool\n")
     out.write("// for their licences):\n")
-    for name in used:
-        out.write(f"//   {name}\n")
+    for line in summarised(used):
+        out.write(f"//   {line}\n")
     out.write("// then, with a count of 0, the other words of /usr/share/dict/american-english\n")
     out.write("// (Debian's wamerican package, SCOWL), under this notice:\n//\n")
     for line in copyright_lines:
@@ -229,11 +430,78 @@ extern const std::array<const char*, {len(lines)}> kWordCountLines;
     print(f"{len(rows)} words", file=sys.stderr)
 
 
+def write_word_pairs(folder, used, pairs):
+    """Word pairs of PAIR_MIN or more uses, with each first word's number of
+    pairs and of different second words, all of them counted."""
+    totals = Counter()
+    kinds = Counter()
+    for (first, _), count in pairs.items():
+        totals[first] += count
+        kinds[first] += 1
+    kept = {}
+    for (first, second), count in pairs.items():
+        if count >= PAIR_MIN:
+            kept.setdefault(first, []).append((second, count))
+    items = []
+    for first in sorted(kept, key=lambda word: (-totals[word], word)):
+        items.append(f"={first} {totals[first]} {kinds[first]}\\n")
+        for second, count in sorted(kept[first], key=lambda row: (-row[1], row[0])):
+            items.append(f"{second} {count}\\n")
+    lines = []
+    line = ""
+    for item in items:
+        if len(line) + len(item) > 90:
+            lines.append(line)
+            line = ""
+        line += item
+    lines.append(line)
+    out = open(folder / "english_word_pairs.cpp", "w")
+    out.write("// Generated by tools/count_english_ngrams.py; do not edit.\n//\n")
+    out.write(f"// How often one word follows another ({PAIR_MIN} or more uses) in these texts\n")
+    out.write("// (see the tool for their licences):\n")
+    for name in summarised(used):
+        out.write(f"//   {name}\n")
+    out.write('\n#include "core/english_word_pairs.h"\n\nnamespace torvane::english {\n\n')
+    out.write("// clang-format off\n")
+    out.write(f"const std::array<const char*, {len(lines)}> kWordPairLines = {{{{\n")
+    for line in lines:
+        out.write(f'    "{line}",\n')
+    out.write("}};\n")
+    out.write("// clang-format on\n\n}  // namespace torvane::english\n")
+    out.close()
+    header = open(folder / "english_word_pairs.h", "w")
+    header.write(f"""#pragma once
+
+#include <array>
+
+namespace torvane::english {{
+
+// How often one word follows another in English prose (small letters only, any
+// characters but letters between them), as lines: "=first total kinds" starts
+// a first word, with how often any word follows it and how many different
+// words do; then "second count" for each word that follows it {PAIR_MIN} or more
+// times, most frequent first. The sources are named where the table is
+// (tools/count_english_ngrams.py).
+extern const std::array<const char*, {len(lines)}> kWordPairLines;
+
+}}  // namespace torvane::english
+""")
+    header.close()
+    print(f"{sum(len(rows) for rows in kept.values())} word pairs kept of {len(pairs)}",
+          file=sys.stderr)
+
+
 def main():
-    folder = Path(sys.argv[1] if len(sys.argv) > 1 else "core")
+    global ROOT
+    arguments = sys.argv[1:]
+    if len(arguments) >= 2 and arguments[0] == "--root":
+        ROOT = Path(arguments[1])
+        arguments = arguments[2:]
+    folder = Path(arguments[0] if arguments else "core")
     words = Counter()
     letters = Counter()
     vocabulary = Counter()
+    pairs = Counter()
     used = []
     for name, paragraphs in sources():
         used.append(name)
@@ -243,23 +511,28 @@ def main():
                 continue
             if states[-1] != GAP:
                 states.append(GAP)
-            for at in range(len(states) - 3):
-                words[tuple(states[at:at + 4])] += 1
-            run = [s for s in states if s != GAP]
-            for at in range(len(run) - 3):
-                letters[tuple(run[at:at + 4])] += 1
-            for word in re.findall(r"[A-Za-z]+", paragraph):
-                vocabulary[word.lower()] += 1
+            states = bytes(states)
+            for at in range(len(states) - WORD_ORDER + 1):
+                words[states[at:at + WORD_ORDER]] += 1
+            run = bytes(s for s in states if s != GAP)
+            for at in range(len(run) - LETTER_ORDER + 1):
+                letters[run[at:at + LETTER_ORDER]] += 1
+            said = [word.lower() for word in re.findall(r"[A-Za-z]+", paragraph)]
+            vocabulary.update(said)
+            pairs.update(pair for pair in zip(said, said[1:])
+                         if max(len(pair[0]), len(pair[1])) <= LONGEST_WORD)
     kept = {word: count for word, count in vocabulary.items() if count >= 2}
     listed = set()
-    if WORD_LIST.exists():
-        for word in WORD_LIST.read_text(encoding="utf-8", errors="replace").split():
+    if located(WORD_LIST).exists():
+        for word in located(WORD_LIST).read_text(encoding="utf-8", errors="replace").split():
             if re.fullmatch(r"[A-Za-z]+", word):
                 listed.add(word.lower())
-    write_quadgrams(folder, used, sparse_rows(words, 27), sparse_rows(letters, 26))
+    write_ngrams(folder, used, sparse_rows(words, 27), sparse_rows(letters, 26))
     write_words(folder, used, kept, listed)
-    print(f"{sum(words.values())} quadgrams with gaps, {len(words)} kinds; "
-          f"{sum(letters.values())} of letters, {len(letters)} kinds", file=sys.stderr)
+    write_word_pairs(folder, used, pairs)
+    print(f"{sum(words.values())} {WORD_ORDER}-grams with gaps, {len(words)} kinds; "
+          f"{sum(letters.values())} {LETTER_ORDER}-grams of letters, {len(letters)} kinds",
+          file=sys.stderr)
 
 
 if __name__ == "__main__":
