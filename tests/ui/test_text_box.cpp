@@ -9,6 +9,7 @@
 #include <QTest>
 #include <string>
 
+#include "tests/support/prose.h"
 #include "ui/common/text_conversion.h"
 #include "ui/textbox/long_text_edit.h"
 
@@ -23,15 +24,6 @@ namespace {
   while (at < text.size() && at < expected.size() && text[at] == expected[at]) ++at;
   return ::testing::AssertionFailure()
          << "sizes " << text.size() << " and " << expected.size() << ", first difference at " << at;
-}
-
-// One line of words, as a command leaves it.
-std::u16string Prose(std::size_t characters) {
-  static constexpr std::u16string_view kWords =
-      u"the quick brown fox jumps over a lazy dog while seventeen ravens watch quietly ";
-  std::u16string text;
-  while (text.size() < characters) text.append(kWords.substr(0, characters - text.size()));
-  return text;
 }
 
 // Typed as a keyboard gives characters, beyond what QTest::keyClicks knows.
@@ -61,7 +53,7 @@ class TextBox : public ::testing::TestWithParam<Length> {
   }
 
   std::u16string load(std::size_t characters) {
-    std::u16string text = Prose(characters);
+    std::u16string text = testing::Prose(characters);
     box.setCommandText(text);
     return text;
   }
@@ -155,7 +147,7 @@ TEST_P(TextBox, SelectingWithKeysAndMouseCopiesExactlyTheSelectedRows) {
 
 TEST_P(TextBox, UndoAndRedoAfterTypingAndAfterAReplacement) {
   const std::u16string first = load(GetParam().characters);
-  const std::u16string second = u"replaced " + Prose(GetParam().characters / 2);
+  const std::u16string second = u"replaced " + testing::Prose(GetParam().characters / 2);
   box.setCommandText(second);
   EXPECT_EQ(box.textCursor().position(), 0);
   EXPECT_FALSE(box.textCursor().hasSelection());
@@ -211,7 +203,7 @@ TEST_F(LongTextBox, PagesAndTheEndScrollIntoView) {
 
 TEST_P(TextBox, APasteGoesInWholeAndUndoesAsOneEdit) {
   const std::u16string text = load(GetParam().characters);
-  const std::u16string pasted = Prose(4 * GetParam().characters + 7);
+  const std::u16string pasted = testing::Prose(4 * GetParam().characters + 7);
   QApplication::clipboard()->setText(ToQString(pasted));
   const std::size_t at = text.size() / 3;
   box.setSelection(at, at + 10);
@@ -259,7 +251,8 @@ TEST(TextBoxLineBreaks, KeptAsTypedAndPastedAndReadAsCrLf) {
 
   // Many lines round-trip exactly.
   std::u16string lines;
-  for (int i = 0; i < 20'000; ++i) lines += Prose(static_cast<std::size_t>(i % 97)) + u"\r\n";
+  for (int i = 0; i < 20'000; ++i)
+    lines += testing::Prose(static_cast<std::size_t>(i % 97)) + u"\r\n";
   box.setCommandText(lines);
   EXPECT_TRUE(box.commandText() == lines);
   QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/prose.h"
 #include "ui/textbox/text_rows.h"
 #include "ui/textbox/text_segments.h"
 #include "ui/textbox/text_store.h"
@@ -23,14 +24,6 @@ constexpr int kHeight = 10 * 17;
 
 QFont Font(int points = 10) {
   return QFont(QStringLiteral("DejaVu Sans"), points);
-}
-
-std::u16string Words(std::size_t characters) {
-  static constexpr std::u16string_view kWords =
-      u"the quick brown fox jumps over a lazy dog while seventeen ravens watch quietly ";
-  std::u16string text;
-  while (text.size() < characters) text.append(kWords.substr(0, characters - text.size()));
-  return text;
 }
 
 // A store and its rows, laid out as the box lays them.
@@ -70,10 +63,11 @@ struct Text {
 const std::vector<Text>& Texts() {
   static const std::vector<Text> texts{
       {"empty", u""},
-      {"short and empty lines", u"ab\n\n" + Words(300) + u"\ncd\n"},
-      {"one line over several segments", Words(3 * kSegmentLength + 500)},
-      {"long lines between line breaks",
-       Words(kSegmentLength + 10) + u"\n" + Words(2 * kSegmentLength) + u"\n\n" + Words(90)},
+      {"short and empty lines", u"ab\n\n" + testing::Prose(300) + u"\ncd\n"},
+      {"one line over several segments", testing::Prose(3 * kSegmentLength + 500)},
+      {"long lines between line breaks", testing::Prose(kSegmentLength + 10) + u"\n" +
+                                             testing::Prose(2 * kSegmentLength) + u"\n\n" +
+                                             testing::Prose(90)},
       {"a line without spaces", std::u16string(2 * kSegmentLength + 33, u'x') + u"\nend"},
   };
   return texts;
@@ -126,7 +120,7 @@ TEST(TextRows, TileTheTextInOrderAndFindTheRowOfEveryPosition) {
 
 // Inside a segment the rows are the lines Qt's own layout makes of the line.
 TEST(TextRows, WrapALineAsQtLaysItOut) {
-  const std::u16string line = Words(1500);
+  const std::u16string line = testing::Prose(1500);
   const Laid laid(line);
   QTextLayout layout(QString::fromStdU16String(line), Font());
   QTextOption option;
@@ -196,8 +190,8 @@ TEST(TextRows, ScrollByRowsToTheEndAndBack) {
 // rows with the new setting has them, and the top stays on the row holding the
 // character it was on; an edit before the top keeps the top on its text.
 TEST(TextRows, ChangesLayTheRowsOutAnewAndKeepTheTopOnItsText) {
-  const std::u16string text = Words(kSegmentLength + 700) + u"\n" + Words(5000);
-  const std::u16string inserted = Words(333);
+  const std::u16string text = testing::Prose(kSegmentLength + 700) + u"\n" + testing::Prose(5000);
+  const std::u16string inserted = testing::Prose(333);
   struct Change {
     const char* name;
     void (*apply)(Laid&);

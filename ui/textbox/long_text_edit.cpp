@@ -10,6 +10,7 @@
 #include "ui/textbox/box_line_breaks.h"
 #include "ui/textbox/long_text_accessible.h"
 #include "ui/textbox/long_text_edit_boundaries.h"
+#include "ui/textbox/store_text.h"
 
 namespace torvane::ui {
 
@@ -38,14 +39,7 @@ QString LongTextEdit::toPlainText() const {
 }
 
 QString LongTextEdit::textRange(std::size_t start, std::size_t end) const {
-  start = std::min(start, text_.size());
-  end = std::clamp(end, start, text_.size());
-  QString out(static_cast<qsizetype>(end - start), Qt::Uninitialized);
-  auto* write = reinterpret_cast<char16_t*>(out.data());
-  text_.forEachRun(start, end - start, [&write](std::u16string_view run) {
-    write = std::copy(run.begin(), run.end(), write);
-  });
-  return out;
+  return StoreText(text_, start, end);
 }
 
 std::u16string LongTextEdit::commandText() const {

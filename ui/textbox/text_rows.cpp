@@ -7,22 +7,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/textbox/store_text.h"
+
 namespace torvane::ui {
 namespace {
 
 // Enough laid-out segments for a screenful and the rows just around it.
 constexpr std::size_t kLayoutCacheSize = 24;
-
-QString Characters(const TextStore& text, std::size_t start, std::size_t end) {
-  start = std::min(start, text.size());
-  end = std::clamp(end, start, text.size());
-  QString out(static_cast<qsizetype>(end - start), Qt::Uninitialized);
-  auto* write = reinterpret_cast<char16_t*>(out.data());
-  text.forEachRun(start, end - start, [&write](std::u16string_view run) {
-    write = std::copy(run.begin(), run.end(), write);
-  });
-  return out;
-}
 
 }  // namespace
 
@@ -71,7 +62,7 @@ const TextRows::LaidSegment& TextRows::laid(const TextSegment& segment) const {
   if (layouts_.size() >= kLayoutCacheSize) layouts_.erase(layouts_.begin());
 
   auto layout =
-      std::make_unique<QTextLayout>(Characters(text_, segment.start, segment.end), font_, device_);
+      std::make_unique<QTextLayout>(StoreText(text_, segment.start, segment.end), font_, device_);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout->setTextOption(option);
