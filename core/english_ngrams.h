@@ -5,10 +5,10 @@
 
 namespace torvane::english {
 
-// How often an n-gram of letter states occurs in English prose: `index` is
-// the n states as a number in base n states, the first most significant.
-// N-grams not listed were not seen. The sources are named where the tables are
-// (tools/count_english_ngrams.py).
+// How often an n-gram of letter states occurs in the counted English (manuals
+// and glosses): `index` is the n states as a number in base n states, the
+// first most significant. N-grams not listed were not seen. The sources are
+// named where the tables are (tools/count_english_ngrams.py).
 struct NgramCount {
   std::uint32_t index;
   std::uint32_t count;

@@ -58,10 +58,10 @@ WordModel::WordModel() {
   for (const char* line : english::kWordCountLines) {
     std::string_view rest(line);
     while (!rest.empty()) {
-      const std::size_t space = rest.find(' ');
+      const std::size_t tab = rest.find('\t');
       const std::size_t end = rest.find('\n');
-      const std::string_view word = rest.substr(0, space);
-      const double count = std::strtod(rest.data() + space + 1, nullptr);
+      const std::string_view word = rest.substr(0, tab);
+      const double count = std::strtod(rest.data() + tab + 1, nullptr);
       rest.remove_prefix(end + 1);
       if (word.size() > static_cast<std::size_t>(kLongestWord)) continue;
       const double weight = count > 0.0 ? count : kListedWordCount;
@@ -120,12 +120,12 @@ void WordModel::ReadPairs() {
       rest.remove_prefix(end + 1);
       const bool starts = item.front() == '=';
       if (starts) item.remove_prefix(1);
-      const std::size_t space = item.find(' ');
-      const std::string_view word = item.substr(0, space);
+      const std::size_t tab = item.find('\t');
+      const std::string_view word = item.substr(0, tab);
       WordId id = 1;
       for (const char letter : word) id = id * 27 + static_cast<WordId>(letter - 'a' + 1);
       char* next = nullptr;
-      const double count = std::strtod(item.data() + space + 1, &next);
+      const double count = std::strtod(item.data() + tab + 1, &next);
       if (starts) {
         first = id;
         const double kinds = std::strtod(next, nullptr);
