@@ -34,6 +34,11 @@ constexpr std::size_t kMaxLetters = 2000;
 constexpr std::size_t kPolished = 8;
 // Texts of this many letters or more are searched on quadgrams.
 constexpr int kFiveGramSearchLetters = 100;
+// A text whose best key still reads worse than this (log2 probability a letter,
+// on the full model; prose reads near -2.3) is searched again, harder: names,
+// addresses and code read so unlike prose that the first search can settle on
+// a wrong key that a few trials happened to agree on.
+constexpr double kHardBitsPerLetter = -3.5;
 // A crib that fits in more places is solved in full from this many of them.
 constexpr std::size_t kFullCribSolves = 3;
 // What an unknown letter costs in the score: any of the 26 alike.
@@ -101,6 +106,12 @@ Effort EffortFor(int letters) {
   if (letters < 60) return {100, 30, 3};
   if (letters < 120) return {60, 30, 3};
   return {20, 12, 2};
+}
+
+// The second search, for a text whose first key reads badly.
+Effort HardEffortFor(int letters) {
+  if (letters < 60) return {150, 60, 4};
+  return {60, 30, 3};
 }
 
 // One solve of a read text from the fixed letters, on both cores. The result
@@ -276,16 +287,38 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
   bool anyFree = false;
   for (std::uint8_t c = 0; c < 26; ++c) anyFree = anyFree || (present[c] && !fixed.mask[c]);
 
-  const auto solveFrom = [&](std::size_t f, const Effort& effort) {
+  // `again`: search a badly reading result once more (not for a quick look).
+  const auto solveFrom = [&](std::size_t f, const Effort& effort, bool again) {
     Search search(text, searchModel, fits[f].fixed, options, effort);
     Search::Outcome outcome = search.Run(SplitMix(options.seed) + f * 1000003u, present);
+    std::size_t polishing = kPolished;
+    if (again && !outcome.stopped) {
+      const Climber judge(text, model, fits[f].fixed.mask);
+      const std::int64_t first = judge.Cost(outcome.best.key);
+      const double bits = static_cast<double>(first) / solver::kCostsPerBit / text.letterCount;
+      if (bits < kHardBitsPerLetter) {
+        // Quietly: the dialog has shown the first search's progress already.
+        SolveOptions quiet = options;
+        quiet.progress = nullptr;
+        Search hard(text, model, fits[f].fixed, quiet, HardEffortFor(text.letterCount));
+        Search::Outcome harder = hard.Run(SplitMix(options.seed ^ 0x5EED) + f * 1000003u, present);
+        outcome.stopped = harder.stopped;
+        if (harder.best.cost > first) outcome.best = harder.best;
+        // Both searches' keys are worth polishing with words.
+        harder.candidates.resize(std::min(harder.candidates.size(), kPolished));
+        outcome.candidates.resize(std::min(outcome.candidates.size(), kPolished));
+        outcome.candidates.insert(outcome.candidates.begin(), harder.candidates.begin(),
+                                  harder.candidates.end());
+        polishing = outcome.candidates.size();
+      }
+    }
     if (result.wordsDivided && !outcome.stopped) {
       // The n-grams alone often like a near miss ("carranty") a little better:
       // the best few keys are climbed again with the words scored.
       const solver::WordModel& words = solver::EnglishWordModel();
       const Climber climber(text, model, fits[f].fixed.mask);
       Climbed polished{{}, INT64_MIN};
-      const std::size_t count = std::min<std::size_t>(outcome.candidates.size(), kPolished);
+      const std::size_t count = std::min(outcome.candidates.size(), polishing);
       for (std::size_t c = 0; c < count; ++c) {
         const Climbed mine = climber.Polish(outcome.candidates[c].key, words, options.stop);
         if (mine.cost > polished.cost) polished = mine;
@@ -303,7 +336,7 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
   if (fits.size() > kFullCribSolves && anyFree) {
     std::vector<std::int64_t> quick(fits.size(), INT64_MIN);
     for (std::size_t f = 0; f < fits.size() && !options.stop.stop_requested(); ++f) {
-      quick[f] = solveFrom(f, Effort{10, 2, 1}).best.cost;
+      quick[f] = solveFrom(f, Effort{10, 2, 1}, false).best.cost;
     }
     std::stable_sort(chosen.begin(), chosen.end(),
                      [&](std::size_t a, std::size_t b) { return quick[a] > quick[b]; });
@@ -318,7 +351,7 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
       result.stopped = true;
       break;
     }
-    const Search::Outcome outcome = solveFrom(f, effort);
+    const Search::Outcome outcome = solveFrom(f, effort, anyFree);
     if (outcome.best.cost > bestCost) {
       bestCost = outcome.best.cost;
       bestKey = outcome.best.key;

@@ -33,6 +33,13 @@ constexpr std::u16string_view kManual =
     u"the quoting rules, and then expands each word before the command is executed.\n"
     u"Errors are reported on the standard error output, with the name of the file.";
 
+// Names and addresses read so unlike prose that a light search settles on a
+// wrong key: the solver must search such a text again.
+constexpr std::u16string_view kMaintainers =
+    u"Falk Hueffner <falk@debian.org> (alpha-linux) Ray Dassen <jdassen@debian.org> Jeff "
+    u"Bailey <jbailey@nisa.net> (hurd-i386) Joel Baker <fenton@debian.org> (netbsd-i386) "
+    u"Philip Blundell <pb@debian.org> (arm-linux)";
+
 // The letters of a text alone, as capitals in groups of five.
 std::u16string GroupsOfFive(std::u16string_view text) {
   std::u16string groups;
@@ -80,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"Alphabet26", std::u16string(kLicence), AlphabetKey(26)},
         SolveCase{"Alphabet48", std::u16string(kAllLetters), AlphabetKey(48)},
         SolveCase{"Alphabet70", std::u16string(kManual), AlphabetKey(70)},
+        SolveCase{"NamesAndAddresses", std::u16string(kMaintainers), AlphabetKey(41)},
         SolveCase{"KeywordZebras", std::u16string(kLicence), KeyFromKeyword(u"zebras")},
         SolveCase{"KeywordCipher", std::u16string(kManual), KeyFromKeyword(u"cipher")},
         SolveCase{"KeywordInCapitals",
