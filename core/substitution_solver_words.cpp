@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <string_view>
 #include <utility>
 
 #include "core/english_word_pairs.h"
@@ -55,28 +53,20 @@ WordModel::WordModel() {
   };
 
   double total = 0.0;
-  for (const char* line : english::kWordCountLines) {
-    std::string_view rest(line);
-    while (!rest.empty()) {
-      const std::size_t tab = rest.find('\t');
-      const std::size_t end = rest.find('\n');
-      const std::string_view word = rest.substr(0, tab);
-      const double count = std::strtod(rest.data() + tab + 1, nullptr);
-      rest.remove_prefix(end + 1);
-      if (word.size() > static_cast<std::size_t>(kLongestWord)) continue;
-      const double weight = count > 0.0 ? count : kListedWordCount;
-      WordId id = 1;
-      for (std::size_t k = 0; k < word.size(); ++k) {
-        id = id * 27 + static_cast<WordId>(word[k] - 'a' + 1);
-        if (k + 1 >= kShortestStart) {
-          grow();
-          at(id).start += weight;
-        }
-      }
+  for (const english::WordCount& listed : english::kWordCounts) {
+    const double weight = listed.count > 0 ? listed.count : kListedWordCount;
+    // The word and each start of it from kShortestStart letters on: its number
+    // with letters dropped from the end.
+    std::size_t letters = 0;
+    for (WordId rest = listed.id; rest > 1; rest /= 27) ++letters;
+    WordId start = listed.id;
+    for (std::size_t k = letters; k >= kShortestStart; --k, start /= 27) {
       grow();
-      at(id).word += weight;
-      total += weight;
+      at(start).start += weight;
     }
+    grow();
+    at(listed.id).word += weight;
+    total += weight;
   }
   slots_.resize(counts.size());
   mask_ = counts.size() - 1;
@@ -111,30 +101,15 @@ void WordModel::ReadPairs() {
     double count;
   };
   std::vector<Pair> listed;
-  WordId first = 0;
-  for (const char* line : english::kWordPairLines) {
-    std::string_view rest(line);
-    while (!rest.empty()) {
-      const std::size_t end = rest.find('\n');
-      std::string_view item = rest.substr(0, end);
-      rest.remove_prefix(end + 1);
-      const bool starts = item.front() == '=';
-      if (starts) item.remove_prefix(1);
-      const std::size_t tab = item.find('\t');
-      const std::string_view word = item.substr(0, tab);
-      WordId id = 1;
-      for (const char letter : word) id = id * 27 + static_cast<WordId>(letter - 'a' + 1);
-      char* next = nullptr;
-      const double count = std::strtod(item.data() + tab + 1, &next);
-      if (starts) {
-        first = id;
-        const double kinds = std::strtod(next, nullptr);
-        Slot& slot = Place(first);
-        slot.unseenAfter = CostOf(kinds / (count + kinds));
-        listed.push_back({first, 0, count + kinds});
-      } else {
-        listed.push_back({first, id, count});
-      }
+  std::size_t next = 0;
+  for (const english::WordFollowers& first : english::kWordFollowers) {
+    const double count = first.total;
+    const double kinds = first.kinds;
+    Place(first.first).unseenAfter = CostOf(kinds / (count + kinds));
+    listed.push_back({first.first, 0, count + kinds});
+    for (std::uint32_t k = 0; k < first.listed; ++k, ++next) {
+      const english::WordCount& second = english::kFollowingWords[next];
+      listed.push_back({first.first, second.id, static_cast<double>(second.count)});
     }
   }
   std::size_t size = 1;
