@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 #include "ui/common/letter_frequency_chart.h"
 #include "ui/common/text_conversion.h"
@@ -163,43 +164,54 @@ SolverDialog::SolverDialog(std::u16string cipherText, QWidget* parent)
 SolverDialog::~SolverDialog() = default;
 
 QWidget* SolverDialog::createButtons() {
+  struct ButtonSpec {
+    const char* caption;  // UTF-8
+    const char* name;
+    const char* tip;
+    void (SolverDialog::*run)();
+    bool setsKey;  // idle while a solve runs
+  };
+  // In columns of four: the solve, then what fills or carries the key.
+  static constexpr std::array<ButtonSpec, 8> kButtons{{
+      {"Solve", "solveButton", "Find the free letters; the fixed ones stay", &SolverDialog::solve,
+       false},
+      {"Stop", "stopButton", "End the solve, keeping the best key so far",
+       &SolverDialog::stopSolving, false},
+      {"Crib\u2026", "cribButton", "A word the plain text holds, for the next solve",
+       &SolverDialog::chooseCrib, true},
+      {"Keyword\u2026", "keywordButton", "Fill the key from a keyword alphabet",
+       &SolverDialog::chooseKeyword, true},
+      {"Alphabet\u2026", "alphabetButton", "Fill the key with one of the 70 alphabets",
+       &SolverDialog::chooseAlphabet, true},
+      {"Copy Key", "copyKeyButton", "Copy the key as 26 letters, ? for unknown",
+       &SolverDialog::copyKey, false},
+      {"Paste Key", "pasteKeyButton", "Take a key of 26 letters from the clipboard",
+       &SolverDialog::pasteKey, true},
+      {"Clear Key", "clearKeyButton", "Make every letter unknown and free", &SolverDialog::clearKey,
+       true},
+  }};
+
   auto* pane = new QWidget(this);
   auto* grid = new QGridLayout(pane);
   grid->setContentsMargins(0, 0, 0, 0);
-  solveButton_ = Button(QStringLiteral("Solve"), "solveButton", pane);
-  solveButton_->setToolTip(QStringLiteral("Find the free letters; the fixed ones stay"));
-  stopButton_ = Button(QStringLiteral("Stop"), "stopButton", pane);
-  stopButton_->setToolTip(QStringLiteral("End the solve, keeping the best key so far"));
-  auto* crib = Button(QStringLiteral("Crib\u2026"), "cribButton", pane);
-  crib->setToolTip(QStringLiteral("A word the plain text holds, for the next solve"));
-  auto* keyword = Button(QStringLiteral("Keyword\u2026"), "keywordButton", pane);
-  keyword->setToolTip(QStringLiteral("Fill the key from a keyword alphabet"));
-  auto* alphabet = Button(QStringLiteral("Alphabet\u2026"), "alphabetButton", pane);
-  alphabet->setToolTip(QStringLiteral("Fill the key with one of the 70 alphabets"));
-  auto* copy = Button(QStringLiteral("Copy Key"), "copyKeyButton", pane);
-  copy->setToolTip(QStringLiteral("Copy the key as 26 letters, ? for unknown"));
-  auto* paste = Button(QStringLiteral("Paste Key"), "pasteKeyButton", pane);
-  paste->setToolTip(QStringLiteral("Take a key of 26 letters from the clipboard"));
-  auto* clear = Button(QStringLiteral("Clear Key"), "clearKeyButton", pane);
-  clear->setToolTip(QStringLiteral("Make every letter unknown and free"));
-  solveButton_->setDefault(true);
-
-  const QList<QPushButton*> order{solveButton_, stopButton_, crib,  keyword,
-                                  alphabet,     copy,        paste, clear};
-  for (int place = 0; place < order.size(); ++place) {
-    grid->addWidget(order[place], place % 4, place / 4);
+  QList<QPushButton*> buttons;
+  for (const ButtonSpec& spec : kButtons) {
+    auto* button = Button(QString::fromUtf8(spec.caption), spec.name, pane);
+    button->setToolTip(QString::fromUtf8(spec.tip));
+    const auto place = static_cast<int>(buttons.size());
+    grid->addWidget(button, place % 4, place / 4);
+    connect(button, &QPushButton::clicked, this, spec.run);
+    if (spec.setsKey) keyButtons_.append(button);
+    buttons.append(button);
   }
-  keyButtons_ = {crib, keyword, alphabet, paste, clear};
-
-  connect(solveButton_, &QPushButton::clicked, this, &SolverDialog::solve);
-  connect(stopButton_, &QPushButton::clicked, this, &SolverDialog::stopSolving);
-  connect(crib, &QPushButton::clicked, this, &SolverDialog::chooseCrib);
-  connect(keyword, &QPushButton::clicked, this, &SolverDialog::chooseKeyword);
-  connect(alphabet, &QPushButton::clicked, this, &SolverDialog::chooseAlphabet);
-  connect(copy, &QPushButton::clicked, this, &SolverDialog::copyKey);
-  connect(paste, &QPushButton::clicked, this, &SolverDialog::pasteKey);
-  connect(clear, &QPushButton::clicked, this, [this] { model_->setChosenKey(SubstitutionKey()); });
+  solveButton_ = buttons[0];
+  stopButton_ = buttons[1];
+  solveButton_->setDefault(true);
   return pane;
+}
+
+void SolverDialog::clearKey() {
+  model_->setChosenKey(SubstitutionKey());
 }
 
 const SubstitutionKey& SolverDialog::key() const {

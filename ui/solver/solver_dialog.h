@@ -62,6 +62,7 @@ class SolverDialog final : public QDialog {
   void chooseCrib();
   void copyKey();
   void pasteKey();
+  void clearKey();
   void close(SolverChoice choice);
   void markCrib(std::u16string_view shown);
   QString cribLine() const;
