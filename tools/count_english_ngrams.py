@@ -64,6 +64,8 @@ import sys
 from collections import Counter
 from pathlib import Path
 
+from info_manual import info_nodes
+
 INFO_FOLDER = Path("/usr/share/info")
 MANUALS = [
     # GNU Free Documentation License
@@ -141,18 +143,11 @@ LICENCE_TEXTS = (
     "Public License as published by",
     "Permission is granted to copy",
 )
-NODE_HEADER = re.compile(r"^File: [^,]*,\s+Node: ([^,\n]*)", re.MULTILINE)
 
 
 def info_paragraphs(path):
-    text = gzip.open(path, "rt", encoding="utf-8", errors="replace").read()
-    for node in text.split("\x1f")[1:]:
-        header = NODE_HEADER.search(node)
-        if header is None or SKIPPED_NODE.search(header.group(1).strip()):
-            continue
-        if any(licence in " ".join(node.split()) for licence in LICENCE_TEXTS):
-            continue
-        yield from re.split(r"\n\s*\n", node[header.end():])
+    for node in info_nodes(path, SKIPPED_NODE, LICENCE_TEXTS):
+        yield from re.split(r"\n\s*\n", node)
 
 
 def markdown_paragraphs(path):

@@ -22,13 +22,14 @@ Usage: tools/count_english_trigrams.py core/english_trigrams.cpp
        (or with no argument, the table goes to standard output)
 """
 
-import gzip
 import io
 import os
 import re
 import sys
 import tempfile
 from pathlib import Path
+
+from info_manual import info_nodes
 
 MANUALS = [
     "coreutils.info.gz",
@@ -59,21 +60,10 @@ LICENCE_TEXTS = (
     "permitted to copy and distribute verbatim copies",
     "Public License as published by",
 )
-NODE_HEADER = re.compile(r"^File: [^,]*,\s+Node: ([^,\n]*)", re.MULTILINE)
 
 
 def text_of_manual(path):
-    text = gzip.open(path, "rt", encoding="utf-8", errors="replace").read()
-    # Info nodes are separated by the unit separator; the part before the first
-    # node is the file's header and permission notice.
-    for node in text.split("\x1f")[1:]:
-        header = NODE_HEADER.search(node)
-        if header is None or SKIPPED_NODE.search(header.group(1).strip()):
-            continue
-        words = " ".join(node.split())
-        if any(text in words for text in LICENCE_TEXTS):
-            continue
-        yield node[header.end():]
+    return info_nodes(path, SKIPPED_NODE, LICENCE_TEXTS)
 
 
 def states_of(text):
