@@ -277,11 +277,11 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
       result.wordsDivided ? solver::WordsModel() : solver::LettersModel();
   // A longer text is searched on quadgrams: they find its key as surely, and
   // their smaller table is quicker to read. Its best keys are then compared
-  // on the 5-grams and the words.
-  const solver::NgramModel& searchModel =
-      result.wordsDivided && text.letterCount >= kFiveGramSearchLetters
-          ? solver::WordsQuadgramModel()
-          : model;
+  // on the 5-grams (and the words).
+  const bool quadgramSearch = text.letterCount >= kFiveGramSearchLetters;
+  const solver::NgramModel& searchModel = !quadgramSearch       ? model
+                                          : result.wordsDivided ? solver::WordsQuadgramModel()
+                                                                : solver::LettersQuadgramModel();
 
   std::vector<CribFit> fits;
   if (!options.crib.empty()) {
@@ -318,6 +318,18 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
                                   harder.candidates.end());
         polishing = outcome.candidates.size();
       }
+    }
+    if (!result.wordsDivided && quadgramSearch && !outcome.stopped) {
+      // Letters alone have no words to polish with: the best few keys are
+      // climbed again on the 5-grams.
+      const Climber climber(text, model, fits[f].fixed.mask);
+      Climbed best{{}, INT64_MIN};
+      const std::size_t count = std::min(outcome.candidates.size(), polishing);
+      for (std::size_t c = 0; c < count; ++c) {
+        const Climbed mine = climber.Climb(outcome.candidates[c].key, options.stop);
+        if (mine.cost > best.cost) best = mine;
+      }
+      if (count > 0) outcome.best = best;
     }
     if (result.wordsDivided && !outcome.stopped) {
       // The n-grams alone often like a near miss ("carranty") a little better:
