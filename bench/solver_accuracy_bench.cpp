@@ -138,9 +138,14 @@ class Snippets {
 
   const std::vector<Text>& texts() const { return texts_; }
 
+  struct Snippet {
+    std::u16string text;
+    std::string style;
+  };
+
   // `length` characters (or, with `lettersOnly`, letters) from the start of a
   // word at a random place; styles drawn alike, then a text of the style by size.
-  std::u16string Cut(std::size_t length, bool lettersOnly, std::mt19937_64& random) const {
+  Snippet Cut(std::size_t length, bool lettersOnly, std::mt19937_64& random) const {
     const std::string& style = styles_[random() % styles_.size()];
     std::size_t sizeOfStyle = 0;
     for (const Text& text : texts_) {
@@ -161,7 +166,7 @@ class Snippets {
       // The start of the next word.
       while (at < all.size() && !(IsLetter(all[at]) && (at == 0 || all[at - 1] == u' '))) ++at;
       if (!lettersOnly) {
-        if (at + length <= all.size()) return all.substr(at, length);
+        if (at + length <= all.size()) return {all.substr(at, length), style};
         continue;
       }
       std::u16string letters;
@@ -174,7 +179,7 @@ class Snippets {
         if (i > 0 && i % 5 == 0) groups += u' ';
         groups += letters[i];
       }
-      return groups;
+      return {groups, style};
     }
   }
 
@@ -233,9 +238,11 @@ struct Tally {
     return values[at];
   }
 
+  double SolvedPercent() const { return 100.0 * solved / std::max(1, snippets); }
+
   void Print(const char* row, std::size_t length) {
     std::printf("%-24s %5zu | %6.1f %% | %7.2f %% | %7.1f | %7.1f | %7.1f | %7.1f | %d\n", row,
-                length, 100.0 * solved / std::max(1, snippets),
+                length, SolvedPercent(),
                 100.0 * static_cast<double>(lettersRight) /
                     static_cast<double>(std::max<std::int64_t>(1, letters)),
                 Percentile(millis, 0.5), Percentile(millis, 0.95), Percentile(cpuMillis, 0.5),
@@ -287,19 +294,29 @@ int main(int argc, char** argv) {
               "letters", "wall p50", "p95", "CPU p50", "p95");
   std::mt19937_64 random(20261213);
   std::uint64_t seed = 1;
-  // One row: `perLength` snippets of one length, each under a random key.
+  // One row: `perLength` snippets of one length, each under a random key, and
+  // below it the share solved in each style (the misses of long snippets are
+  // letters that only code or names hold, and those are not alike spread).
   const auto measureRow = [&](const char* label, std::size_t length, bool lettersOnly) {
     Tally tally;
+    std::map<std::string, Tally> byStyle;
     for (int i = 0; i < perLength; ++i) {
-      const std::u16string plain = snippets.Cut(length, lettersOnly, random);
+      const Snippets::Snippet snippet = snippets.Cut(length, lettersOnly, random);
       const SubstitutionKey key = RandomKey(random);
       SolveOptions options;
       options.seed = seed++;
       std::u16string got;
-      const Timing timing = Solve(plain, key, options, got);
-      tally.Add(plain, got, timing);
+      const Timing timing = Solve(snippet.text, key, options, got);
+      tally.Add(snippet.text, got, timing);
+      byStyle[snippet.style].Add(snippet.text, got, timing);
     }
     tally.Print(label, length);
+    std::printf("%-30s solved by style:", "");
+    for (const auto& [style, styleTally] : byStyle) {
+      std::printf(" %s %.1f %% (%d)", style.c_str(), styleTally.SolvedPercent(),
+                  styleTally.snippets);
+    }
+    std::printf("\n");
   };
   for (const std::size_t length : {40, 60, 80, 100, 150, 200, 300, 500}) {
     measureRow("words divided", length, false);
@@ -314,7 +331,7 @@ int main(int argc, char** argv) {
       std::u16string plain;
       std::u16string crib;
       while (crib.empty()) {
-        plain = snippets.Cut(length, false, random);
+        plain = snippets.Cut(length, false, random).text;
         crib = SixLetterWord(plain);
       }
       const SubstitutionKey key = RandomKey(random);

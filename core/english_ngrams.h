@@ -18,9 +18,9 @@ struct NgramCount {
 // the gap between words.
 inline constexpr int kWordOrder = 5;
 extern const std::array<NgramCount, 263888> kWordNgrams;
-// 4-grams of 26 states: the letters alone, as in a text without
-// word divisions.
-inline constexpr int kLetterOrder = 4;
-extern const std::array<NgramCount, 121591> kLetterNgrams;
+// 5-grams of 26 states: the letters alone, as in a text without
+// word divisions; those seen fewer than 3 times are not listed.
+inline constexpr int kLetterOrder = 5;
+extern const std::array<NgramCount, 303299> kLetterNgrams;
 
 }  // namespace torvane::english

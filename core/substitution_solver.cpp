@@ -32,6 +32,12 @@ using solver::Permutation;
 constexpr std::size_t kMaxLetters = 2000;
 // How many of the best keys the n-grams find are climbed again with words.
 constexpr std::size_t kPolished = 8;
+// A short text's polished key is kicked (a few random swaps) and polished again
+// this many times: a swap at a time cannot leave a key whose two wrong letters
+// read better together than either alone ("How tried" for "You tried"). A
+// longer text's words decide such letters anyway.
+constexpr int kPolishKicks = 20;
+constexpr int kKickedPolishLetters = 120;
 // Texts of this many letters or more are searched on quadgrams.
 constexpr int kFiveGramSearchLetters = 100;
 // A text whose best key still reads worse than this (log2 probability a letter,
@@ -271,11 +277,11 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
       result.wordsDivided ? solver::WordsModel() : solver::LettersModel();
   // A longer text is searched on quadgrams: they find its key as surely, and
   // their smaller table is quicker to read. Its best keys are then compared
-  // on the 5-grams and the words.
-  const solver::NgramModel& searchModel =
-      result.wordsDivided && text.letterCount >= kFiveGramSearchLetters
-          ? solver::WordsQuadgramModel()
-          : model;
+  // on the 5-grams (and the words).
+  const bool quadgramSearch = text.letterCount >= kFiveGramSearchLetters;
+  const solver::NgramModel& searchModel = !quadgramSearch       ? model
+                                          : result.wordsDivided ? solver::WordsQuadgramModel()
+                                                                : solver::LettersQuadgramModel();
 
   std::vector<CribFit> fits;
   if (!options.crib.empty()) {
@@ -287,12 +293,13 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
   bool anyFree = false;
   for (std::uint8_t c = 0; c < 26; ++c) anyFree = anyFree || (present[c] && !fixed.mask[c]);
 
-  // `again`: search a badly reading result once more (not for a quick look).
-  const auto solveFrom = [&](std::size_t f, const Effort& effort, bool again) {
+  // `thorough` (not for a quick look): search a badly reading result once more,
+  // and kick a short text's polished key.
+  const auto solveFrom = [&](std::size_t f, const Effort& effort, bool thorough) {
     Search search(text, searchModel, fits[f].fixed, options, effort);
     Search::Outcome outcome = search.Run(SplitMix(options.seed) + f * 1000003u, present);
     std::size_t polishing = kPolished;
-    if (again && !outcome.stopped) {
+    if (thorough && !outcome.stopped) {
       const Climber judge(text, model, fits[f].fixed.mask);
       const std::int64_t first = judge.Cost(outcome.best.key);
       const double bits = static_cast<double>(first) / solver::kCostsPerBit / text.letterCount;
@@ -312,6 +319,18 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
         polishing = outcome.candidates.size();
       }
     }
+    if (!result.wordsDivided && quadgramSearch && !outcome.stopped) {
+      // Letters alone have no words to polish with: the best few keys are
+      // climbed again on the 5-grams.
+      const Climber climber(text, model, fits[f].fixed.mask);
+      Climbed best{{}, INT64_MIN};
+      const std::size_t count = std::min(outcome.candidates.size(), polishing);
+      for (std::size_t c = 0; c < count; ++c) {
+        const Climbed mine = climber.Climb(outcome.candidates[c].key, options.stop);
+        if (mine.cost > best.cost) best = mine;
+      }
+      if (count > 0) outcome.best = best;
+    }
     if (result.wordsDivided && !outcome.stopped) {
       // The n-grams alone often like a near miss ("carranty") a little better:
       // the best few keys are climbed again with the words scored.
@@ -321,6 +340,13 @@ SolveResult SolveSubstitution(std::u16string_view cipherText, const SolveOptions
       const std::size_t count = std::min(outcome.candidates.size(), polishing);
       for (std::size_t c = 0; c < count; ++c) {
         const Climbed mine = climber.Polish(outcome.candidates[c].key, words, options.stop);
+        if (mine.cost > polished.cost) polished = mine;
+      }
+      const int kicks = thorough && text.letterCount < kKickedPolishLetters ? kPolishKicks : 0;
+      std::mt19937_64 random(SplitMix(options.seed ^ 0x90115u) + f);
+      for (int kick = 0; count > 0 && kick < kicks && !options.stop.stop_requested(); ++kick) {
+        const Permutation shaken = climber.Shaken(polished.key, 2 + kick % 2, random);
+        const Climbed mine = climber.Polish(shaken, words, options.stop);
         if (mine.cost > polished.cost) polished = mine;
       }
       if (count > 0) outcome.best = polished;

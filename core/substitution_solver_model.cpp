@@ -118,6 +118,18 @@ NgramModel Build(std::span<const english::NgramCount> rows, int order, int state
   return model;
 }
 
+// The model one order lower, from the (order - 1)-grams that end each n-gram
+// of `rows`: all but those that open a paragraph.
+NgramModel EndingsModel(std::span<const english::NgramCount> rows, int order, int stateCount) {
+  std::vector<std::uint32_t> counts(Power(stateCount, order - 1));
+  for (const english::NgramCount& row : rows) counts[row.index % counts.size()] += row.count;
+  std::vector<english::NgramCount> endings;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] > 0) endings.push_back({static_cast<std::uint32_t>(i), counts[i]});
+  }
+  return Build(endings, order - 1, stateCount);
+}
+
 }  // namespace
 
 const NgramModel& WordsModel() {
@@ -126,23 +138,17 @@ const NgramModel& WordsModel() {
 }
 
 const NgramModel& WordsQuadgramModel() {
-  static const NgramModel model = [] {
-    // The quadgrams that end each 5-gram: all but those that open a paragraph.
-    std::vector<std::uint32_t> counts(Power(27, english::kWordOrder - 1));
-    for (const english::NgramCount& row : english::kWordNgrams) {
-      counts[row.index % counts.size()] += row.count;
-    }
-    std::vector<english::NgramCount> rows;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-      if (counts[i] > 0) rows.push_back({static_cast<std::uint32_t>(i), counts[i]});
-    }
-    return Build(rows, english::kWordOrder - 1, 27);
-  }();
+  static const NgramModel model = EndingsModel(english::kWordNgrams, english::kWordOrder, 27);
   return model;
 }
 
 const NgramModel& LettersModel() {
   static const NgramModel model = Build(english::kLetterNgrams, english::kLetterOrder, 26);
+  return model;
+}
+
+const NgramModel& LettersQuadgramModel() {
+  static const NgramModel model = EndingsModel(english::kLetterNgrams, english::kLetterOrder, 26);
   return model;
 }
 

@@ -38,8 +38,9 @@ struct NgramModel {
 // (26 states), each built once when first used.
 const NgramModel& WordsModel();
 const NgramModel& LettersModel();
-// The quadgrams of WordsModel's counts alone, a table small enough to stay in
-// the processor's cache.
+// The quadgrams of WordsModel's and LettersModel's counts alone, tables small
+// enough to stay in the processor's cache.
 const NgramModel& WordsQuadgramModel();
+const NgramModel& LettersQuadgramModel();
 
 }  // namespace torvane::solver

@@ -7,8 +7,9 @@ Writes three C++ sources, only counts, never the text itself:
               each run of other characters (spaces, punctuation, digits, line
               breaks), so "it's 1992, the" reads as "it s the"; each
               paragraph starts and ends with a gap;
-      letters 4-grams of 26 states: the letters alone, everything else
-              dropped, as in a cipher printed in groups of five.
+      letters 5-grams of 26 states: the letters alone, everything else
+              dropped, as in a cipher printed in groups of five; those seen
+              fewer than three times are left out (to the shorter orders).
   core/english_words.cpp      how often each word occurs (letters only, small),
       and the words of the SCOWL list in Debian's wamerican package that the
       text does not hold, with a count of 0;
@@ -124,10 +125,12 @@ WORD_LIST_COPYRIGHT = Path("/usr/share/doc/wamerican/copyright")
 
 GAP = 26
 # The n-grams' orders: five states where spaces divide words, as a gap and a
-# short word or two letters either side of a gap tell a lot; four for letters
-# alone.
+# short word or two letters either side of a gap tell a lot; five for letters
+# alone too. The letters' 5-grams seen fewer times than LETTER_MIN are left out:
+# there are half a million kinds, and those few hold two in five of them.
 WORD_ORDER = 5
-LETTER_ORDER = 4
+LETTER_ORDER = 5
+LETTER_MIN = 3
 # Word pairs used fewer times are left to the single words' counts; the solver
 # looks up no word longer than this.
 PAIR_MIN = 5
@@ -377,7 +380,7 @@ struct NgramCount {{
 inline constexpr int kWordOrder = {WORD_ORDER};
 extern const std::array<NgramCount, {len(words)}> kWordNgrams;
 // {LETTER_ORDER}-grams of 26 states: the letters alone, as in a text without
-// word divisions.
+// word divisions; those seen fewer than {LETTER_MIN} times are not listed.
 inline constexpr int kLetterOrder = {LETTER_ORDER};
 extern const std::array<NgramCount, {len(letters)}> kLetterNgrams;
 
@@ -539,11 +542,13 @@ def main():
         for word in located(WORD_LIST).read_text(encoding="utf-8", errors="replace").split():
             if re.fullmatch(r"[A-Za-z]+", word):
                 listed.add(word.lower())
-    write_ngrams(folder, used, sparse_rows(words, 27), sparse_rows(letters, 26))
+    frequent_letters = Counter({key: n for key, n in letters.items() if n >= LETTER_MIN})
+    write_ngrams(folder, used, sparse_rows(words, 27), sparse_rows(frequent_letters, 26))
     write_words(folder, used, kept, listed)
     write_word_pairs(folder, used, pairs)
     print(f"{sum(words.values())} {WORD_ORDER}-grams with gaps, {len(words)} kinds; "
-          f"{sum(letters.values())} {LETTER_ORDER}-grams of letters, {len(letters)} kinds",
+          f"{sum(letters.values())} {LETTER_ORDER}-grams of letters, {len(letters)} kinds, "
+          f"{len(frequent_letters)} of them kept",
           file=sys.stderr)
 
 

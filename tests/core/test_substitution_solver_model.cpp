@@ -47,12 +47,31 @@ TEST(NgramModel, EveryContextsFollowersAddUpToOne) {
   };
   const NgramModel& words = WordsModel();
   const NgramModel& letters = LettersModel();
+  const NgramModel& wordQuadgrams = WordsQuadgramModel();
+  const NgramModel& letterQuadgrams = LettersQuadgramModel();
   ASSERT_EQ(words.order, 5);
-  ASSERT_EQ(letters.order, 4);
+  ASSERT_EQ(letters.order, 5);
+  ASSERT_EQ(wordQuadgrams.order, 4);
+  ASSERT_EQ(letterQuadgrams.order, 4);
   const Case cases[] = {
-      {words, "_the"},  {words, "tion"},  {words, "e_of"}, {words, "qqxz"},
-      {words, "____"},  {words, "_th"},   {words, "x"},    {words, ""},
-      {letters, "the"}, {letters, "qxz"}, {letters, "th"}, {letters, ""},
+      {words, "_the"},
+      {words, "tion"},
+      {words, "e_of"},
+      {words, "qqxz"},
+      {words, "____"},
+      {words, "_th"},
+      {words, "x"},
+      {words, ""},
+      {letters, "ther"},
+      {letters, "qxzq"},
+      {letters, "the"},
+      {letters, "th"},
+      {letters, ""},
+      {wordQuadgrams, "_th"},
+      {wordQuadgrams, "qxz"},
+      {letterQuadgrams, "the"},
+      {letterQuadgrams, "qxz"},
+      {letterQuadgrams, ""},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(FollowersTotal(c.model, c.context), 1.0, 0.01) << c.context;
