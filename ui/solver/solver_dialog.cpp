@@ -164,7 +164,7 @@ SolverDialog::SolverDialog(std::u16string cipherText, QWidget* parent)
 SolverDialog::~SolverDialog() = default;
 
 QWidget* SolverDialog::createButtons() {
-  struct ButtonSpec {
+  struct PaneButton {
     const char* caption;  // UTF-8
     const char* name;
     const char* tip;
@@ -172,7 +172,7 @@ QWidget* SolverDialog::createButtons() {
     bool setsKey;  // idle while a solve runs
   };
   // In columns of four: the solve, then what fills or carries the key.
-  static constexpr std::array<ButtonSpec, 8> kButtons{{
+  static constexpr std::array<PaneButton, 8> kButtons{{
       {"Solve", "solveButton", "Find the free letters; the fixed ones stay", &SolverDialog::solve,
        false},
       {"Stop", "stopButton", "End the solve, keeping the best key so far",
@@ -195,13 +195,13 @@ QWidget* SolverDialog::createButtons() {
   auto* grid = new QGridLayout(pane);
   grid->setContentsMargins(0, 0, 0, 0);
   QList<QPushButton*> buttons;
-  for (const ButtonSpec& spec : kButtons) {
-    auto* button = Button(QString::fromUtf8(spec.caption), spec.name, pane);
-    button->setToolTip(QString::fromUtf8(spec.tip));
+  for (const PaneButton& entry : kButtons) {
+    auto* button = Button(QString::fromUtf8(entry.caption), entry.name, pane);
+    button->setToolTip(QString::fromUtf8(entry.tip));
     const auto place = static_cast<int>(buttons.size());
     grid->addWidget(button, place % 4, place / 4);
-    connect(button, &QPushButton::clicked, this, spec.run);
-    if (spec.setsKey) keyButtons_.append(button);
+    connect(button, &QPushButton::clicked, this, entry.run);
+    if (entry.setsKey) keyButtons_.append(button);
     buttons.append(button);
   }
   solveButton_ = buttons[0];
