@@ -127,7 +127,7 @@ GAP = 26
 # The n-grams' orders: five states where spaces divide words, as a gap and a
 # short word or two letters either side of a gap tell a lot; five for letters
 # alone too. The letters' 5-grams seen fewer times than LETTER_MIN are left out:
-# there are half a million kinds, and those few hold two in five of them.
+# two in five of their half a million kinds were seen only once or twice.
 WORD_ORDER = 5
 LETTER_ORDER = 5
 LETTER_MIN = 3
