@@ -20,7 +20,9 @@
 //
 // Rows: words divided as written; the letters alone in groups of five; and, on
 // snippets holding a word of six letters, the solve without and with that word
-// given as a crib.
+// given as a crib. Under each row of the first two kinds, the share solved in
+// each style; under words divided, also how many misses were wrong only in
+// letters that no word of the snippet in the system's word list holds.
 //
 // Usage: solver_accuracy_bench [snippets per length, 300 by default]
 
@@ -188,6 +190,47 @@ class Snippets {
   std::vector<std::string> styles_;
 };
 
+// The words of the system's word list (Debian's wamerican), small letters;
+// empty when it is not installed.
+std::set<std::string> WordList() {
+  std::set<std::string> words;
+  std::istringstream lines(bench::FileBytes("/usr/share/dict/american-english"));
+  std::string word;
+  while (std::getline(lines, word)) {
+    if (word.size() < 2) continue;
+    std::string small;
+    for (const char c : word) small += static_cast<char>(c | 0x20);
+    if (std::all_of(small.begin(), small.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+      words.insert(small);
+    }
+  }
+  return words;
+}
+
+// Whether every letter `got` has wrong is one that no listed word of two
+// letters or more in `plain` holds: a letter seen only in code, a name or a
+// letter standing alone ("(W regexp)", "XS", "Q7:"), which the rest of the
+// text cannot decide.
+bool WrongOnlyWhereNoWordDecides(std::u16string_view plain, std::u16string_view got,
+                                 const std::set<std::string>& words) {
+  std::array<bool, 26> decided{};
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= plain.size(); ++i) {
+    if (i < plain.size() && IsLetter(plain[i])) continue;
+    std::string word;
+    for (std::size_t k = start; k < i; ++k) word += static_cast<char>(plain[k] | 0x20);
+    if (word.size() >= 2 && words.contains(word)) {
+      for (const char c : word) decided[static_cast<std::size_t>(c - 'a')] = true;
+    }
+    start = i + 1;
+  }
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (plain[i] == got[i] || !IsLetter(plain[i])) continue;
+    if (decided[static_cast<std::size_t>((plain[i] | 0x20) - u'a')]) return false;
+  }
+  return true;
+}
+
 SubstitutionKey RandomKey(std::mt19937_64& random) {
   std::u16string letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::shuffle(letters.begin(), letters.end(), random);
@@ -214,6 +257,8 @@ struct Timing {
 struct Tally {
   int snippets = 0;
   int solved = 0;
+  // Misses whose every wrong letter no word of the snippet holds.
+  int undecidable = 0;
   std::int64_t letters = 0;
   std::int64_t lettersRight = 0;
   std::vector<double> millis;
@@ -292,11 +337,15 @@ int main(int argc, char** argv) {
 
   std::printf("\n%-24s %5s | %8s | %9s | %7s | %7s | %7s | %7s | snippets\n", "", "chars", "solved",
               "letters", "wall p50", "p95", "CPU p50", "p95");
+  // For telling the misses no statistics of English could avoid.
+  const std::set<std::string> words = WordList();
+  if (words.empty()) std::printf("no word list (wamerican): undecidable misses not told\n");
   std::mt19937_64 random(20261213);
   std::uint64_t seed = 1;
   // One row: `perLength` snippets of one length, each under a random key, and
   // below it the share solved in each style (the misses of long snippets are
-  // letters that only code or names hold, and those are not alike spread).
+  // letters that only code or names hold, and those are not alike spread) and
+  // how many misses were wrong only in such letters.
   const auto measureRow = [&](const char* label, std::size_t length, bool lettersOnly) {
     Tally tally;
     std::map<std::string, Tally> byStyle;
@@ -308,6 +357,10 @@ int main(int argc, char** argv) {
       std::u16string got;
       const Timing timing = Solve(snippet.text, key, options, got);
       tally.Add(snippet.text, got, timing);
+      if (snippet.text != got && !words.empty() && !lettersOnly &&
+          WrongOnlyWhereNoWordDecides(snippet.text, got, words)) {
+        ++tally.undecidable;
+      }
       byStyle[snippet.style].Add(snippet.text, got, timing);
     }
     tally.Print(label, length);
@@ -315,6 +368,10 @@ int main(int argc, char** argv) {
     for (const auto& [style, styleTally] : byStyle) {
       std::printf(" %s %.1f %% (%d)", style.c_str(), styleTally.SolvedPercent(),
                   styleTally.snippets);
+    }
+    if (!words.empty() && !lettersOnly) {
+      std::printf("; missed only in letters no word holds: %d of %d misses", tally.undecidable,
+                  tally.snippets - tally.solved);
     }
     std::printf("\n");
   };
