@@ -209,7 +209,7 @@ std::set<std::string> WordList() {
 
 // Whether every letter `got` has wrong is one that no listed word of two
 // letters or more in `plain` holds: a letter seen only in code, a name or a
-// letter standing alone ("(W regexp)", "XS", "Q7:"), which the rest of the
+// letter standing alone ("(W regexp)", "QNX", "Q7:"), which the rest of the
 // text cannot decide.
 bool WrongOnlyWhereNoWordDecides(std::u16string_view plain, std::u16string_view got,
                                  const std::set<std::string>& words) {
