@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the test suite of each build folder given, then one short summary of all
 # of them: tests passed, failed and skipped in each, with the failures' names.
-# Fails if any test fails.
+# Fails if any test fails. TORVANE_CTEST_REPEAT, when set, is passed to ctest's
+# --repeat (the Windows run under Wine sets it).
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,7 +56,8 @@ for build in "$@"; do
   junit=$logs/$(basename "$build").xml
   # Shown: what goes wrong, with the failing tests' own output, and ctest's closing
   # lines; not the start and the pass of each test.
-  ctest --test-dir "$build" --output-on-failure --output-junit "$junit" -j "$(nproc)" 2>&1 |
+  ctest --test-dir "$build" --output-on-failure --output-junit "$junit" -j "$(nproc)" \
+    ${TORVANE_CTEST_REPEAT:+--repeat "$TORVANE_CTEST_REPEAT"} 2>&1 |
     grep --line-buffered -Ev '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$'
   [[ ${PIPESTATUS[0]} -eq 0 ]] || status=1
 

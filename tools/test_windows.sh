@@ -94,4 +94,6 @@ for variant in vector portable; do
   builds+=("$build")
 done
 
-"$here/tools/run_tests.sh" "${builds[@]}"
+# A test whose program Wine fails to start (no output at all, once in many runs)
+# runs once more; a test that fails twice still fails.
+TORVANE_CTEST_REPEAT=until-pass:2 "$here/tools/run_tests.sh" "${builds[@]}"
